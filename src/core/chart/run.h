@@ -1,0 +1,22 @@
+#pragma once
+// The calculation run: check the form, capture it, compute the Moon and the planets, write
+// the reading. A rejected form changes nothing in the state and writes nothing to the sink.
+
+#include <optional>
+
+#include "chart/chart_state.h"
+#include "chart/form_values.h"
+#include "chart/validation.h"
+#include "reading/reading_sink.h"
+
+namespace zodiara {
+
+// Returns the failed check when the form was rejected, nothing when the reading was written.
+std::optional<ValidationFailure> RunCalculation(const FormValues& form, ChartState& state,
+                                                ReadingSink& sink);
+
+// The steps after the checks (zone tables, capture, Moon, planets, reading), for callers
+// that have checked the form themselves.
+void RunChartSteps(const FormValues& form, ChartState& state, ReadingSink& sink);
+
+}  // namespace zodiara

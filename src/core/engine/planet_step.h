@@ -1,0 +1,35 @@
+#pragma once
+// The planet step: Universal Time from the zone table texts, the day number, the nine
+// longitudes, and the chart result of ten short position texts.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "chart/chart_state.h"
+
+namespace zodiara {
+
+// Days from 2000 January 1, 12:00 UT; exact from 1900-03-01 to 2100-02-28.
+double DayNumber(std::int16_t year, std::int16_t month, std::int16_t day, std::int16_t hour,
+                 std::int16_t minute);
+
+// Long position text to short position text ("12° 34' 56\" Leo" -> "12 Leo 34").
+std::string ShortPosition(std::string_view longText);
+
+// A civil date and time of day.
+struct CivilDateTime {
+    int year, month, day, hour, minute;
+    bool operator==(const CivilDateTime&) const = default;
+};
+
+// Local date and time plus the zone's hour and minute texts, with carry into day, month and
+// year. Empty when a text is not a number or the local date does not exist.
+std::optional<CivilDateTime> PlanetUniversalTime(const BirthData& birth);
+
+// The planet step: reads state.birth and state.MoonPositionText; writes
+// state.PlanetPositionTexts and state.result. On a failure it stops where it is.
+void ComputePlanets(ChartState& state);
+
+}  // namespace zodiara

@@ -1,0 +1,46 @@
+#pragma once
+// Every modal question, message, file dialog and web address the program shows or opens
+// goes through this one interface, so that tests can answer them without a modal loop.
+
+#include <QString>
+#include <QUrl>
+
+class QWidget;
+
+namespace zodiara::ui {
+
+inline const QString kAppTitle = QStringLiteral("Zodiara");
+
+enum class MessageIcon { Critical, Information };
+
+struct FileRequest {
+    bool save = false;         // save dialog (asks before overwriting) or open dialog
+    QString title;
+    QString initialName;
+    QString filter;            // for example "Zodiara (*.zdr)"
+    QString defaultSuffix;     // appended to a name typed without extension
+};
+
+class UserDialogs {
+public:
+    virtual ~UserDialogs() = default;
+    // A message box titled "Zodiara" with an OK button.
+    virtual void showMessage(QWidget* parent, MessageIcon icon, const QString& text) = 0;
+    // A message box titled "Zodiara" with Yes and No; true for Yes.
+    virtual bool askYesNo(QWidget* parent, MessageIcon icon, const QString& text) = 0;
+    // The chosen path, or an empty string when the user cancelled.
+    virtual QString chooseFile(QWidget* parent, const FileRequest& request) = 0;
+    // Opens an address with the desktop's default handler; never waits, never reports.
+    virtual void openUrl(const QUrl& url) = 0;
+};
+
+// The real thing: QMessageBox, QFileDialog and QDesktopServices.
+class SystemDialogs final : public UserDialogs {
+public:
+    void showMessage(QWidget* parent, MessageIcon icon, const QString& text) override;
+    bool askYesNo(QWidget* parent, MessageIcon icon, const QString& text) override;
+    QString chooseFile(QWidget* parent, const FileRequest& request) override;
+    void openUrl(const QUrl& url) override;
+};
+
+}  // namespace zodiara::ui
