@@ -21,7 +21,12 @@ double MoonLongitudeAt(double julianDayNumber, double utHours);
 
 // Long position text: degree within the sign, "° ", minute, "' ", second, '"', a blank and
 // the sign abbreviation; every part truncated, never rounded ("13° 18' 57\" Sco").
+// Longitudes are taken by magnitude and must lie within (-360, 360); others throw
+// std::domain_error (the engine's own longitudes are always in [0, 360)).
 std::string FormatPosition(double longitudeDeg);
+
+// FormatPosition written into an existing string, reusing its storage.
+void FormatPositionInto(double longitudeDeg, std::string& out);
 
 // The Moon step: reads state.birth, sets state.MoonLongitude and state.MoonPositionText.
 void ComputeMoon(ChartState& state);

@@ -16,6 +16,7 @@ double DayNumber(std::int16_t year, std::int16_t month, std::int16_t day, std::i
                  std::int16_t minute);
 
 // Long position text to short position text ("12° 34' 56\" Leo" -> "12 Leo 34").
+// Throws std::invalid_argument when the text has no degree sign or no apostrophe after it.
 std::string ShortPosition(std::string_view longText);
 
 // A civil date and time of day.
