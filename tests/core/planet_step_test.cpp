@@ -1,0 +1,295 @@
+#include "engine/planet_step.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "chart/capture.h"
+#include "engine/ephemeris.h"
+#include "engine/planet_position.h"
+
+namespace zodiara {
+namespace {
+
+constexpr int kEst = 27;     // "Eastern Standard Time,EST,-5.0"
+constexpr int kGmt = 29;     // "Greenwich Mean Time,GMT,0.0"
+constexpr int kIndian = 34;  // "Indian Time, IST, +5.3"
+
+using Positions = std::array<std::string, kBodyCount>;
+
+// A state with the zone tables filled and the birth set for the planet step.
+ChartState StateFor(int year, int month, int day, int hour, int minute, int zone) {
+    ChartState state;
+    InitZoneTables(state.zones);
+    state.birth.Year = static_cast<std::int16_t>(year);
+    state.birth.Month = static_cast<std::int16_t>(month);
+    state.birth.Day = static_cast<std::int16_t>(day);
+    state.birth.Hour = static_cast<std::int16_t>(hour);
+    state.birth.Minute = static_cast<std::int16_t>(minute);
+    state.birth.ZoneHoursText = state.zones.ZoneHourTable[zone];
+    state.birth.ZoneMinutesText = state.zones.ZoneMinuteTable[zone];
+    return state;
+}
+
+TEST(DayNumber, DaysFromJ2000) {
+    EXPECT_EQ(DayNumber(2000, 1, 1, 12, 0), 0.0);
+    EXPECT_NEAR(DayNumber(1980, 7, 15, 15, 30), -7108.854166666667, 1e-9);
+    EXPECT_EQ(DayNumber(1980, 7, 15, 10, 30), -7109.0625);
+    EXPECT_EQ(DayNumber(1900, 1, 1, 0, 0), -36525.5);
+    EXPECT_EQ(DayNumber(2000, 3, 1, 0, 0) - DayNumber(2000, 2, 28, 0, 0), 2.0);  // 2000 is a leap year
+    EXPECT_EQ(DayNumber(2051, 1, 1, 0, 0) - DayNumber(1901, 1, 1, 0, 0), 54787.0);
+}
+
+TEST(ShortPosition, DegreeSignMinuteAndMinutes) {
+    struct Case {
+        const char* longText;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"0\xC2\xB0 0' 0\" Ari", "00 Ari 00"},
+        {"12\xC2\xB0 34' 56\" Leo", "12 Leo 34"},
+        {"5\xC2\xB0 7' 59\" Leo", "05 Leo 07"},
+        {"  29\xC2\xB0 59' 59\" Pis  ", "29 Pis 59"},  // blanks around the text
+        {"\xC2\xB0' Vir", "0 Vir 0"},  // an empty piece gets its one "0" only
+    };
+    for (const auto& c : cases) EXPECT_EQ(ShortPosition(c.longText), c.expected) << c.longText;
+}
+
+TEST(ShortPosition, RejectsTextWithoutDegreeOrMinuteMark) {
+    EXPECT_THROW(ShortPosition(""), std::invalid_argument);
+    EXPECT_THROW(ShortPosition("12 Leo 34"), std::invalid_argument);
+    EXPECT_THROW(ShortPosition("12\xC2\xB0 34 Leo"), std::invalid_argument);
+    EXPECT_THROW(ShortPosition("1' 2\xC2\xB0 Leo"), std::invalid_argument);
+}
+
+TEST(PlanetUniversalTime, ZoneTextsCarryIntoDayMonthAndYear) {
+    struct Case {
+        const char* what;
+        int year, month, day, hour, minute;
+        const char* hoursText;
+        const char* minutesText;
+        CivilDateTime expected;
+    };
+    const Case cases[] = {
+        {"EST, same day", 1980, 7, 15, 10, 30, "5", "0", {1980, 7, 15, 15, 30}},
+        {"Indian Time back across the year end", 1980, 1, 1, 1, 0, "-5", "-30", {1979, 12, 31, 19, 30}},
+        {"west across midnight", 1990, 6, 10, 22, 15, "5", "0", {1990, 6, 11, 3, 15}},
+        {"west across a month end", 1990, 4, 30, 20, 0, "10", "30", {1990, 5, 1, 6, 30}},
+        {"west across the year end", 2050, 12, 31, 23, 59, "12", "0", {2051, 1, 1, 11, 59}},
+        {"minutes alone cross midnight", 1999, 12, 31, 23, 45, "3", "30", {2000, 1, 1, 3, 15}},
+        {"into a leap day", 1980, 2, 28, 23, 0, "5", "0", {1980, 2, 29, 4, 0}},
+        {"back into a leap day", 2000, 3, 1, 5, 0, "-13", "0", {2000, 2, 29, 16, 0}},
+        {"back across a 1900 month end (no leap day)", 1900, 3, 1, 2, 0, "-9", "-30", {1900, 2, 28, 16, 30}},
+        {"zero zone", 2000, 1, 1, 12, 0, "0", "0", {2000, 1, 1, 12, 0}},
+        {"texts with blanks and fractions read as numbers", 2000, 1, 1, 12, 0, " 2 ", "29.6", {2000, 1, 1, 14, 30}},
+    };
+    for (const auto& c : cases) {
+        BirthData b;
+        b.Year = static_cast<std::int16_t>(c.year);
+        b.Month = static_cast<std::int16_t>(c.month);
+        b.Day = static_cast<std::int16_t>(c.day);
+        b.Hour = static_cast<std::int16_t>(c.hour);
+        b.Minute = static_cast<std::int16_t>(c.minute);
+        b.ZoneHoursText = c.hoursText;
+        b.ZoneMinutesText = c.minutesText;
+        const auto ut = PlanetUniversalTime(b);
+        ASSERT_TRUE(ut.has_value()) << c.what;
+        EXPECT_EQ(*ut, c.expected) << c.what;
+    }
+}
+
+TEST(PlanetUniversalTime, EmptyForBadTextsAndMissingDates) {
+    struct Case {
+        const char* what;
+        int year, month, day, hour, minute;
+        const char* hoursText;
+        const char* minutesText;
+    };
+    const Case cases[] = {
+        {"hour text not a number", 1980, 7, 15, 10, 30, "five", "0"},
+        {"empty hour text", 1980, 7, 15, 10, 30, "", "0"},
+        {"minute text not a number", 1980, 7, 15, 10, 30, "5", "3O"},
+        {"30 February", 1980, 2, 30, 10, 30, "5", "0"},
+        {"31 April", 1980, 4, 31, 10, 30, "5", "0"},
+        {"29 February 1900", 1900, 2, 29, 10, 30, "5", "0"},
+        {"month 13", 1980, 13, 1, 10, 30, "5", "0"},
+        {"month 0", 1980, 0, 1, 10, 30, "5", "0"},
+        {"day 0", 1980, 1, 0, 10, 30, "5", "0"},
+        {"hour 24", 1980, 1, 1, 24, 0, "5", "0"},
+        {"minute 60", 1980, 1, 1, 10, 60, "5", "0"},
+    };
+    for (const auto& c : cases) {
+        BirthData b;
+        b.Year = static_cast<std::int16_t>(c.year);
+        b.Month = static_cast<std::int16_t>(c.month);
+        b.Day = static_cast<std::int16_t>(c.day);
+        b.Hour = static_cast<std::int16_t>(c.hour);
+        b.Minute = static_cast<std::int16_t>(c.minute);
+        b.ZoneHoursText = c.hoursText;
+        b.ZoneMinutesText = c.minutesText;
+        EXPECT_FALSE(PlanetUniversalTime(b).has_value()) << c.what;
+    }
+}
+
+struct ChartCase {
+    const char* when;
+    int year, month, day, hour, minute, zone;
+    Positions planets;  // Moon slot not checked here
+};
+
+const ChartCase kChartCases[] = {
+    {"1980-07-15 10:30 EST", 1980, 7, 15, 10, 30, kEst,
+     {"23 Can 33", "", "17 Can 32", "17 Gem 43", "03 Lib 02", "08 Vir 48", "22 Vir 51", "21 Sco 52", "20 Sag 44",
+      "19 Lib 19"}},
+    {"2000-01-01 12:00 UT", 2000, 1, 1, 12, 0, kGmt,
+     {"10 Cap 22", "", "01 Cap 54", "01 Sag 34", "27 Aqu 58", "25 Ari 21", "10 Tau 12", "14 Aqu 47", "03 Aqu 11",
+      "11 Sag 27"}},
+};
+
+TEST(ComputePlanets, ReferenceCharts) {
+    for (const auto& c : kChartCases) {
+        SCOPED_TRACE(c.when);
+        ChartState state = StateFor(c.year, c.month, c.day, c.hour, c.minute, c.zone);
+        ComputeMoon(state);
+        ComputePlanets(state);
+        for (int slot = 0; slot < kBodyCount; ++slot) {
+            if (slot == 1) continue;
+            EXPECT_EQ(state.result.BodyPositions[slot], c.planets[slot]) << state.result.BodyNames[slot];
+        }
+    }
+}
+
+TEST(ComputePlanets, LastInstantOfTheYearList) {
+    ChartState state = StateFor(2050, 12, 31, 23, 59, kGmt);
+    ComputeMoon(state);
+    ComputePlanets(state);
+    EXPECT_EQ(state.result.BodyPositions[3], "23 Sco 00");  // Venus
+    EXPECT_EQ(state.result.BodyPositions[4], "04 Ari 45");  // Mars
+    EXPECT_EQ(state.result.BodyPositions[9], "08 Pis 05");  // Pluto
+}
+
+TEST(ComputePlanets, NamesLongTextsAndMoonSlot) {
+    ChartState state = StateFor(2000, 1, 1, 12, 0, kGmt);
+    ComputeMoon(state);
+    ComputePlanets(state);
+    const Positions names = {"Sun", "Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune", "Pluto"};
+    EXPECT_EQ(state.result.BodyNames, names);
+    EXPECT_EQ(state.PlanetPositionTexts[kEarthBody], "10\xC2\xB0 22' 46\" Cap");  // by body index: the Sun
+    EXPECT_EQ(state.PlanetPositionTexts[0], "1\xC2\xB0 54' 21\" Cap");           // Mercury
+    EXPECT_EQ(state.PlanetPositionTexts[8], "11\xC2\xB0 27' 15\" Sag");          // Pluto
+    EXPECT_EQ(state.result.BodyPositions[1], "13 Sco 18");                       // from MoonPositionText
+}
+
+// The whole chart of the worked run, captured from the form as the calculation run does.
+TEST(ComputePlanets, WorkedRunFromTheForm) {
+    FormValues form;
+    form.name = "Worked Run";
+    form.monthIndex = 6;
+    form.dayIndex = 14;
+    form.dayText = "15";
+    form.yearText = "1980";
+    form.hourText = "10";
+    form.minuteText = "30";
+    form.zoneIndex = kEst;
+    form.latDegText = "40";
+    form.latMinText = "43";
+    form.lonDegText = "74";
+    form.lonMinText = "0";
+    form.eastSelected = false;
+    form.westSelected = true;
+    form.city = "New York";
+    form.state = "NY";
+    form.country = "USA";
+
+    const Positions expected = {"23 Can 33", "02 Vir 42", "17 Can 32", "17 Gem 43", "03 Lib 02",
+                                "08 Vir 48", "22 Vir 51", "21 Sco 52", "20 Sag 44", "19 Lib 19"};
+    ChartState state;
+    InitZoneTables(state.zones);
+    CaptureForm(form, state);
+    ComputeMoon(state);
+    ComputePlanets(state);
+    EXPECT_EQ(state.result.BodyPositions, expected);
+
+    // Daylight saving moves only the Moon's instant (one hour earlier, here to 2° 11' Virgo).
+    form.daylightSaving = CheckState::Checked;
+    CaptureForm(form, state);
+    ComputeMoon(state);
+    ComputePlanets(state);
+    Positions withDst = expected;
+    withDst[1] = "02 Vir 11";
+    EXPECT_EQ(state.result.BodyPositions, withDst);
+}
+
+// The planets follow the shifted Universal date, not the local one.
+TEST(ComputePlanets, ZoneCarryUsesTheShiftedDate) {
+    ChartState indian = StateFor(1980, 1, 1, 1, 0, kIndian);
+    ChartState greenwich = StateFor(1979, 12, 31, 19, 30, kGmt);
+    for (ChartState* s : {&indian, &greenwich}) {
+        s->MoonPositionText = "1\xC2\xB0 2' 3\" Ari";
+        ComputePlanets(*s);
+    }
+    EXPECT_EQ(indian.PlanetPositionTexts, greenwich.PlanetPositionTexts);
+    EXPECT_EQ(indian.result, greenwich.result);
+}
+
+// A failure ends the step where it happens: the names are written first, everything after
+// the failing point keeps the previous run's values, and nothing is thrown.
+class ComputePlanetsFailure : public ::testing::Test {
+protected:
+    void SetUp() override {
+        state = StateFor(1980, 7, 15, 10, 30, kEst);
+        ComputeMoon(state);
+        ComputePlanets(state);
+        previous = state;
+        state.result.BodyNames.fill("stale");
+    }
+    void ExpectNamesRewrittenAndRestKept() {
+        EXPECT_EQ(state.result.BodyNames[0], "Sun");
+        EXPECT_EQ(state.result.BodyNames[9], "Pluto");
+        EXPECT_EQ(state.PlanetPositionTexts, previous.PlanetPositionTexts);
+        EXPECT_EQ(state.result.BodyPositions, previous.result.BodyPositions);
+    }
+    ChartState state;
+    ChartState previous;
+};
+
+TEST_F(ComputePlanetsFailure, ZoneTextNotANumber) {
+    state.birth.Year = 2000;
+    state.birth.ZoneHoursText = "EST";
+    EXPECT_NO_THROW(ComputePlanets(state));
+    ExpectNamesRewrittenAndRestKept();
+}
+
+TEST_F(ComputePlanetsFailure, ZoneMinuteTextNotANumber) {
+    state.birth.Year = 2000;
+    state.birth.ZoneMinutesText = "";
+    EXPECT_NO_THROW(ComputePlanets(state));
+    ExpectNamesRewrittenAndRestKept();
+}
+
+TEST_F(ComputePlanetsFailure, LocalDateDoesNotExist) {
+    state.birth.Month = 2;
+    state.birth.Day = 30;
+    EXPECT_NO_THROW(ComputePlanets(state));
+    ExpectNamesRewrittenAndRestKept();
+}
+
+// Without a Moon text (the Moon step has never run) the planets' long texts and the Sun's
+// slot are written, and the step ends at the Moon's slot.
+TEST_F(ComputePlanetsFailure, NoMoonTextYet) {
+    state.birth.Year = 2000;
+    state.birth.Month = 1;
+    state.birth.Day = 1;
+    state.birth.Hour = 12;
+    state.birth.Minute = 0;
+    state.birth.ZoneHoursText = "0";
+    state.MoonPositionText.clear();
+    EXPECT_NO_THROW(ComputePlanets(state));
+    EXPECT_EQ(state.PlanetPositionTexts[0], "1\xC2\xB0 54' 21\" Cap");
+    EXPECT_EQ(state.result.BodyPositions[0], "10 Cap 22");
+    for (int slot = 1; slot < kBodyCount; ++slot)
+        EXPECT_EQ(state.result.BodyPositions[slot], previous.result.BodyPositions[slot]) << slot;
+}
+
+}  // namespace
+}  // namespace zodiara
