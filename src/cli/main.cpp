@@ -1,2 +1,151 @@
+// zodiara-cli: the chart and the dignities reading of one birth, on the same core as the window.
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+#include <unistd.h>
+
 #include <cstdio>
-int main() { std::puts("zodiara-cli: not built yet"); return 0; }
+#include <iostream>
+
+#include "birth_options.h"
+#include "chart/run.h"
+#include "chart/zone_table_data.h"
+#include "output.h"
+#include "storage/reading_file.h"
+
+namespace {
+
+using namespace zodiara;
+
+constexpr int kExitOk = 0;
+constexpr int kExitFileFailure = 1;
+constexpr int kExitRefused = 2;
+
+int Refuse(const std::string& message) {
+    std::cerr << message << '\n';
+    return kExitRefused;
+}
+
+int PrintZones() {
+    for (std::size_t i = 0; i < data::kZoneRows.size(); ++i)
+        std::cout << i << '\t' << data::kZoneRows[i].name << '\n';
+    return kExitOk;
+}
+
+// The form as a fresh window shows it, with a reading file's values put into its controls.
+std::optional<int> FormFromFile(const std::string& path, FormValues& form) {
+    if (!HasReadingFileExtension(path)) return Refuse(std::string(kCheckFileMessage));
+    const ReadingFileRead read = ReadReadingFile(path);
+    if (read.notAReadingFile) return Refuse(std::string(kCheckFileMessage));
+    if (!read.lines) {
+        std::cerr << read.error << '\n';
+        return kExitFileFailure;
+    }
+    ApplyReadingLines(*read.lines, form);
+    return std::nullopt;
+}
+
+// A name typed without an extension gets ".zdr", as in the window's save dialog.
+std::optional<std::string> SavePathOf(std::string path) {
+    const auto slash = path.find_last_of('/');
+    const auto dot = path.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return path + ".zdr";
+    if (HasReadingFileExtension(path)) return path;
+    return std::nullopt;
+}
+
+int Save(const std::string& path, const ChartState& state, int zoneIndex) {
+    const EncodedReading encoded = EncodeReadingFile(state.birth, zoneIndex);
+    if (!encoded.lost.empty()) {
+        std::string lost;
+        for (const auto& field : encoded.lost)
+            lost += fmt::format("{}{} would lose \"{}\"", lost.empty() ? "" : "; ", field.field, field.characters);
+        std::cerr << fmt::format("Not saved to \"{}\": a reading file cannot hold every character ({}).\n", path,
+                                 lost);
+        return kExitFileFailure;
+    }
+    if (const auto error = WriteFileAtomically(path, encoded.bytes)) {
+        std::cerr << *error << '\n';
+        return kExitFileFailure;
+    }
+    return kExitOk;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Zodiara: the essential dignities of the Sun, the Moon and Mercury to Pluto in a birth chart.",
+                 "zodiara-cli"};
+    app.get_formatter()->column_width(34);
+
+    cli::BirthOptions birth;
+    std::string format, openPath, savePath;
+    bool listZones = false;
+
+    app.add_option("--name", birth.name, "Name")->option_text("TEXT");
+    app.add_option("--date", birth.date, "Date of birth, 1901-01-01 to 2050-12-31")->option_text("YYYY-MM-DD");
+    app.add_option("--time", birth.time, "Local clock time of birth")->option_text("HH:MM");
+    app.add_option("--zone", birth.zone, "Time zone: list index 0..70 or exact name (see --zones)")
+        ->option_text("N|NAME");
+    app.add_flag("--dst", birth.dst, "Daylight saving time was in force");
+    app.add_option("--lat", birth.lat, "Latitude, for example 40:43N")->option_text("DEG:MIN{N|S}");
+    app.add_option("--lon", birth.lon, "Longitude, for example 74:0W")->option_text("DEG:MIN{E|W}");
+    app.add_option("--city", birth.city, "City")->option_text("TEXT");
+    app.add_option("--state", birth.state, "State")->option_text("TEXT");
+    app.add_option("--country", birth.country, "Country")->option_text("TEXT");
+    app.add_option("--format", format, "Output: text, ansi (default on a terminal) or json")
+        ->check(CLI::IsMember({"text", "ansi", "json"}))
+        ->option_text("text|ansi|json");
+    app.add_option("--open", openPath, "Take the birth data from a reading file")->option_text("FILE.zdr");
+    app.add_option("--save", savePath, "Save the birth data to a reading file after the calculation")
+        ->option_text("FILE.zdr");
+    app.add_flag("--zones", listZones, "List the 71 time zones: index, tab, name");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        app.exit(e);
+        return kExitRefused;
+    }
+
+    if (listZones) return PrintZones();
+
+    FormValues form;
+    const bool fromFile = app.count("--open") > 0;
+    if (fromFile) {
+        for (const char* option : {"--name", "--date", "--time", "--zone", "--dst", "--lat", "--lon", "--city",
+                                   "--state", "--country"})
+            if (app.count(option) > 0) return Refuse(fmt::format("{} cannot be combined with --open", option));
+        if (const auto status = FormFromFile(openPath, form)) return *status;
+    } else {
+        for (const char* option :
+             {"--name", "--date", "--time", "--zone", "--lat", "--lon", "--city", "--state", "--country"})
+            if (app.count(option) == 0) return Refuse(fmt::format("{} is required (or use --open FILE.zdr)", option));
+        if (const auto error = cli::ToFormValues(birth, form)) return Refuse(*error);
+    }
+
+    std::optional<std::string> saveTo;
+    if (app.count("--save") > 0) {
+        saveTo = SavePathOf(savePath);
+        if (!saveTo) return Refuse(fmt::format("--save: a reading file ends in .zdr, not \"{}\"", savePath));
+    }
+
+    ChartState state;
+    RecordingSink sink;
+    if (const auto failure = RunCalculation(form, state, sink)) return Refuse(failure->message);
+
+    const cli::ChartOutput chart{state, sink.runs(), "defined"};
+    const cli::Format chosen = format == "json"   ? cli::Format::Json
+                               : format == "text" ? cli::Format::Text
+                               : format == "ansi" ? cli::Format::Ansi
+                               : isatty(STDOUT_FILENO) ? cli::Format::Ansi
+                                                       : cli::Format::Text;
+    std::cout << (chosen == cli::Format::Json ? cli::FormatJson(chart)
+                                              : cli::FormatText(chart, chosen == cli::Format::Ansi));
+    std::cout.flush();
+
+    if (saveTo) return Save(*saveTo, state, form.zoneIndex);
+    return kExitOk;
+}

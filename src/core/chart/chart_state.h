@@ -18,6 +18,7 @@ struct ChartState {
     double MoonLongitude = 0.0;                      // degrees, 0 <= value < 360
     std::string MoonPositionText;                    // long position text of the Moon
     std::array<std::string, 9> PlanetPositionTexts;  // long texts, by planet body index 0..8
+    std::array<double, 9> PlanetLongitudes{};        // degrees, [0, 360), by planet body index 0..8
     ChartResult result;
     ReadingTables reading;
 };
