@@ -11,12 +11,18 @@
 
 namespace zodiara {
 
+// Which engine places the bodies: the defined one (mean elements of J2000 and the 25-term
+// lunar series, the default that readings and saved files rely on), or the precise one
+// (apparent positions of date from the Swiss Ephemeris).
+enum class Engine { Defined, Precise };
+
 // Returns the failed check when the form was rejected, nothing when the reading was written.
 std::optional<ValidationFailure> RunCalculation(const FormValues& form, ChartState& state,
-                                                ReadingSink& sink);
+                                                ReadingSink& sink, Engine engine = Engine::Defined);
 
 // The steps after the checks (zone tables, capture, Moon, planets, reading), for callers
 // that have checked the form themselves.
-void RunChartSteps(const FormValues& form, ChartState& state, ReadingSink& sink);
+void RunChartSteps(const FormValues& form, ChartState& state, ReadingSink& sink,
+                   Engine engine = Engine::Defined);
 
 }  // namespace zodiara
