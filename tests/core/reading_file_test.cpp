@@ -1,0 +1,564 @@
+#include "storage/reading_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "chart/capture.h"
+#include "chart/chart_state.h"
+#include "chart/zones.h"
+
+namespace zodiara {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The stored form of a Windows-1252 text, written out from the format's rule (+85 per byte)
+// rather than through the program's own routine.
+std::string Stored(std::string_view cp1252) {
+    std::string out;
+    for (const char c : cp1252) out += static_cast<char>(static_cast<unsigned char>(c) + 85);
+    return out;
+}
+
+std::string FileOf(const std::vector<std::string>& cp1252Lines) {
+    std::string out;
+    for (const auto& line : cp1252Lines) out += Stored(line) + "\r\n";
+    return out;
+}
+
+// The worked-run birth: 15 July 1980, 10:30 Eastern Standard Time (list position 27),
+// 40°43' North, 74°0' West, no daylight saving.
+BirthData WorkedRunBirth() {
+    BirthData b;
+    b.Name = "Sample Person";
+    b.Month = 7;
+    b.Day = 15;
+    b.Year = 1980;
+    b.Hour = 10;
+    b.Minute = 30;
+    b.ZoneHours = 5;
+    b.ZoneMinutes = 0;
+    b.ZoneHoursText = "5";
+    b.ZoneMinutesText = "0";
+    b.LonDeg = 74;
+    b.LonMin = 0;
+    b.LatDeg = 40;
+    b.LatMin = 43;
+    b.IsEast = kFalse;
+    b.IsNorth = kTrue;
+    b.IsDaylightSaving = kFalse;
+    b.City = "New York";
+    b.State = "New York";
+    b.Country = "USA";
+    return b;
+}
+constexpr int kWorkedRunZone = 27;
+
+const std::vector<std::string> kWorkedRunLines = {
+    "Sample Person", "7", "15", "1980", "10", "30", "27", "74", "0", "40", "43",
+    "False", "True", "False", "New York", "New York", "USA"};
+
+ReadingLines LinesOf(const std::vector<std::string>& values) {
+    ReadingLines lines;
+    for (std::size_t i = 0; i < values.size() && i < lines.size(); ++i) lines[i] = values[i];
+    return lines;
+}
+
+// ---------------------------------------------------------------------------------------
+// Writing
+
+TEST(ReadingLinesOf, GivesTheSeventeenFieldTexts) {
+    EXPECT_EQ(ReadingLinesOf(WorkedRunBirth(), kWorkedRunZone), LinesOf(kWorkedRunLines));
+}
+
+TEST(ReadingLinesOf, TrimsTextsWritesSignsAndReadsAnyNonZeroFlagAsTrue) {
+    BirthData b = WorkedRunBirth();
+    b.Name = "  Zoe Smith ";
+    b.City = " ";
+    b.LatDeg = -33;
+    b.LonMin = -1;
+    b.IsEast = 1;  // not the usual -1, still true
+    b.IsNorth = kFalse;
+    b.IsDaylightSaving = kTrue;
+    const auto lines = ReadingLinesOf(b, 0);
+    EXPECT_EQ(lines[0], "Zoe Smith");
+    EXPECT_EQ(lines[6], "0");
+    EXPECT_EQ(lines[8], "-1");
+    EXPECT_EQ(lines[9], "-33");
+    EXPECT_EQ(lines[11], "True");
+    EXPECT_EQ(lines[12], "False");
+    EXPECT_EQ(lines[13], "True");
+    EXPECT_EQ(lines[14], "");
+}
+
+TEST(EncodeReadingFile, WritesTheWorkedRunByteForByte) {
+    const auto encoded = EncodeReadingFile(WorkedRunBirth(), kWorkedRunZone);
+    EXPECT_TRUE(encoded.lost.empty());
+    EXPECT_EQ(encoded.bytes, FileOf(kWorkedRunLines));
+
+    // Two lines spelled out in hex as well: month "7" and East "False".
+    EXPECT_NE(encoded.bytes.find("\r\n\x8C\r\n"), std::string::npos);
+    EXPECT_NE(encoded.bytes.find("\r\n\x9B\xB6\xC1\xC8\xBA\r\n"), std::string::npos);
+    EXPECT_TRUE(encoded.bytes.ends_with("\r\n"));
+}
+
+TEST(EncodeReadingFile, ReportsPerFieldTheCharactersItCannotStore) {
+    BirthData b = WorkedRunBirth();
+    b.Name = "Zo\u00EB \u00C5ngstr\u00F6m";        // ë, Å, ö: bytes above 170
+    b.City = "\u20AC\u00AA\u00AB";                  // € (0x80) and ª (0xAA) fit, « (0xAB) does not
+    b.State = "Texas";
+    b.Country = "\u4E2D\u56FD x";                   // no Windows-1252 byte at all
+    const auto encoded = EncodeReadingFile(b, kWorkedRunZone);
+
+    const std::vector<LostCharacters> expected = {
+        {"Name", "\u00EB\u00C5\u00F6"}, {"City", "\u00AB"}, {"Country", "\u4E2D\u56FD"}};
+    EXPECT_EQ(encoded.lost, expected);
+
+    // The rest of each value is kept.
+    const auto lines = DecodeReadingFile(encoded.bytes);
+    ASSERT_TRUE(lines);
+    EXPECT_EQ((*lines)[0], "Zo ngstrm");
+    EXPECT_EQ((*lines)[14], "\u20AC\u00AA");
+    EXPECT_EQ((*lines)[15], "Texas");
+    EXPECT_EQ((*lines)[16], " x");
+}
+
+TEST(EncodeReadingFile, ReportsBrokenUtf8AsReplacementCharacters) {
+    BirthData b = WorkedRunBirth();
+    b.Name = "Ann\xE9";  // a Windows-1252 é passed as if it were UTF-8
+    const auto encoded = EncodeReadingFile(b, kWorkedRunZone);
+    ASSERT_EQ(encoded.lost.size(), 1u);
+    EXPECT_EQ(encoded.lost[0], (LostCharacters{"Name", "\uFFFD"}));
+    EXPECT_TRUE(encoded.bytes.starts_with(Stored("Ann") + "\r\n"));
+}
+
+// ---------------------------------------------------------------------------------------
+// Reading
+
+TEST(HasReadingFileExtension, ComparesTheLastThreeCharactersExactly) {
+    const std::pair<const char*, bool> cases[] = {
+        {"/home/a/reading.zdr", true}, {"x.zdr", true},       {"zdr", true},
+        {"readingzdr", true},          {"reading.ZDR", false}, {"reading.Zdr", false},
+        {"x.zdr ", false},             {"zd", false},          {"", false},
+        {"x.txt", false},
+    };
+    for (const auto& [path, expected] : cases) EXPECT_EQ(HasReadingFileExtension(path), expected) << path;
+}
+
+TEST(DecodeReadingFile, ReadsBackWhatWasWritten) {
+    const auto lines = DecodeReadingFile(EncodeReadingFile(WorkedRunBirth(), kWorkedRunZone).bytes);
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(*lines, LinesOf(kWorkedRunLines));
+}
+
+TEST(DecodeReadingFile, LineBreaksAndMissingLines) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        ReadingLines expected;
+    };
+    const Case cases[] = {
+        {"empty file", "", ReadingLines{}},
+        {"ends early, last line without a break", Stored("abc") + "\r\n" + Stored("7"),
+         LinesOf({"abc", "7"})},
+        {"LF alone ends a line", Stored("a") + "\n" + Stored("b") + "\n\n" + Stored("c"),
+         LinesOf({"a", "b", "", "c"})},
+        {"bytes below 85 are skipped", "\xB6\x01\x54\xB7\r\n", LinesOf({"ab"})},
+        {"code page bytes become UTF-8", Stored("\x80\xAA") + "\r\n", LinesOf({"\u20AC\u00AA"})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto lines = DecodeReadingFile(c.bytes);
+        ASSERT_TRUE(lines);
+        EXPECT_EQ(*lines, c.expected);
+    }
+}
+
+TEST(DecodeReadingFile, IgnoresEverythingAfterTheSeventeenthLine) {
+    std::string bytes = FileOf(kWorkedRunLines);
+    bytes += Stored("extra") + "\r\n";
+    bytes += std::string(100000, '\xB6');  // an endless eighteenth line is never looked at
+    const auto lines = DecodeReadingFile(bytes);
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(*lines, LinesOf(kWorkedRunLines));
+}
+
+TEST(DecodeReadingFile, RefusesALineLongerThan4096Bytes) {
+    const std::string longest(kMaxReadingLineBytes, '\xB6');
+    const std::string tooLong(kMaxReadingLineBytes + 1, '\xB6');
+    const std::string sixteen = std::string(16, '\n');
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"4096 bytes with CR LF", longest + "\r\n", true},
+        {"4096 bytes at the end of the file", longest, true},
+        {"4096 bytes as the 17th line", sixteen + longest + "\r\n", true},
+        {"4097 bytes with CR LF", tooLong + "\r\n", false},
+        {"4097 bytes with LF", tooLong + "\n", false},
+        {"4097 bytes at the end of the file", tooLong, false},
+        {"4097 bytes as the 17th line", sixteen + tooLong + "\r\n", false},
+        {"binary data without line breaks", std::string(1 << 20, '\xF0'), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto lines = DecodeReadingFile(c.bytes);
+        EXPECT_EQ(lines.has_value(), c.accepted);
+        if (lines) {
+            for (const auto& line : *lines) EXPECT_LE(line.size(), kMaxReadingLineBytes);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Putting file values into the form
+
+// A form whose every control differs from both the defaults and the values the tests apply.
+FormValues ChangedForm() {
+    FormValues f;
+    f.name = "Old";
+    f.monthIndex = 4;
+    f.dayIndex = 9;
+    f.dayText = "10";
+    f.yearText = "1950";
+    f.hourText = "5";
+    f.minuteText = "6";
+    f.zoneIndex = 12;
+    f.latDegText = "1";
+    f.latMinText = "2";
+    f.lonDegText = "3";
+    f.lonMinText = "4";
+    f.southSelected = true;
+    f.northSelected = false;
+    f.eastSelected = false;
+    f.westSelected = true;
+    f.daylightSaving = CheckState::Unchecked;
+    f.city = "c";
+    f.state = "s";
+    f.country = "k";
+    return f;
+}
+
+TEST(ApplyReadingLines, PutsEveryLineIntoItsControl) {
+    FormValues form;
+    ApplyReadingLines(LinesOf(kWorkedRunLines), form);
+    EXPECT_EQ(form.name, "Sample Person");
+    EXPECT_EQ(form.monthIndex, 6);
+    EXPECT_EQ(form.dayIndex, 14);
+    EXPECT_EQ(form.dayText, "15");
+    EXPECT_EQ(form.yearText, "1980");
+    EXPECT_EQ(form.hourText, "10");
+    EXPECT_EQ(form.minuteText, "30");
+    EXPECT_EQ(form.zoneIndex, 27);
+    EXPECT_EQ(form.lonDegText, "74");
+    EXPECT_EQ(form.lonMinText, "0");
+    EXPECT_EQ(form.latDegText, "40");
+    EXPECT_EQ(form.latMinText, "43");
+    EXPECT_TRUE(form.westSelected);
+    EXPECT_FALSE(form.eastSelected);
+    EXPECT_TRUE(form.northSelected);
+    EXPECT_FALSE(form.southSelected);
+    EXPECT_EQ(form.daylightSaving, CheckState::Unchecked);
+    EXPECT_EQ(form.city, "New York");
+    EXPECT_EQ(form.state, "New York");
+    EXPECT_EQ(form.country, "USA");
+}
+
+TEST(ApplyReadingLines, ListsKeepTheirSelectionForValuesTheyDoNotHold) {
+    struct Case {
+        int line;  // 0-based
+        const char* text;
+        bool taken;
+    };
+    const Case cases[] = {
+        {1, "12", true},    {1, "1", true},     {1, "13", false},   {1, "0", false},
+        {1, "x", false},    {1, "", false},     {1, "-3", false},
+        {2, "31", true},    {2, "32", false},   {2, "07", false},   {2, " 7", false},
+        {3, "1901", true},  {3, "2050", true},  {3, "1900", false}, {3, "2051", false},
+        {4, "0", true},     {4, "23", true},    {4, "24", false},   {4, "-0", false},
+        {5, "59", true},    {5, "60", false},   {5, "5.0", false},
+        {6, "0", true},     {6, "70", true},    {6, "71", false},   {6, "-1", false},
+        {6, "x", false},    {6, "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.line + 1) + ": \"" + c.text + "\"");
+        ReadingLines lines = LinesOf(kWorkedRunLines);
+        lines[c.line] = c.text;
+        const FormValues before = ChangedForm();
+        FormValues form = before;
+        ApplyReadingLines(lines, form);
+        switch (c.line) {
+        case 1:
+            EXPECT_EQ(form.monthIndex, c.taken ? std::stoi(c.text) - 1 : before.monthIndex);
+            break;
+        case 2:
+            EXPECT_EQ(form.dayText, c.taken ? c.text : before.dayText);
+            EXPECT_EQ(form.dayIndex, c.taken ? std::stoi(c.text) - 1 : before.dayIndex);
+            break;
+        case 3: EXPECT_EQ(form.yearText, c.taken ? c.text : before.yearText); break;
+        case 4: EXPECT_EQ(form.hourText, c.taken ? c.text : before.hourText); break;
+        case 5: EXPECT_EQ(form.minuteText, c.taken ? c.text : before.minuteText); break;
+        case 6:
+            EXPECT_EQ(form.zoneIndex, c.taken ? std::stoi(c.text) : before.zoneIndex);
+            break;
+        }
+        // A refused value does not stop the other lines.
+        EXPECT_EQ(form.name, "Sample Person");
+        EXPECT_EQ(form.country, "USA");
+    }
+}
+
+TEST(ApplyReadingLines, FlagIsFalseOnlyForFalseOrZero) {
+    const std::pair<const char*, bool> cases[] = {
+        {"True", true},   {"False", false}, {"false", false}, {"FALSE", false},
+        {"fAlSe", false}, {" False ", false}, {"0", false},   {"0.0", false},
+        {"-0", false},    {" 0 ", false},   {"0e5", false},   {"", true},
+        {"no", true},     {"1", true},      {"-1", true},     {"0.5", true},
+        {"Falsey", true}, {"F", true},
+    };
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(std::string("\"") + text + "\"");
+        ReadingLines lines = LinesOf(kWorkedRunLines);
+        lines[11] = lines[12] = lines[13] = text;
+        FormValues form = ChangedForm();
+        form.eastSelected = !expected;
+        form.westSelected = expected;
+        form.northSelected = !expected;
+        form.southSelected = expected;
+        form.daylightSaving = expected ? CheckState::Unchecked : CheckState::Grayed;
+        ApplyReadingLines(lines, form);
+        EXPECT_EQ(form.eastSelected, expected);
+        EXPECT_EQ(form.westSelected, !expected);
+        EXPECT_EQ(form.northSelected, expected);
+        EXPECT_EQ(form.southSelected, !expected);
+        EXPECT_EQ(form.daylightSaving, expected ? CheckState::Checked : CheckState::Unchecked);
+    }
+}
+
+TEST(ApplyReadingLines, CoordinateBoxesTakeAtMostThreeCharacters) {
+    ReadingLines lines = LinesOf(kWorkedRunLines);
+    lines[7] = "1234";
+    lines[8] = "";
+    lines[9] = "ab\u20ACd";  // characters, not bytes
+    lines[10] = " 5 ";
+    FormValues form = ChangedForm();
+    ApplyReadingLines(lines, form);
+    EXPECT_EQ(form.lonDegText, "123");
+    EXPECT_EQ(form.lonMinText, "");
+    EXPECT_EQ(form.latDegText, "ab\u20AC");
+    EXPECT_EQ(form.latMinText, " 5 ");
+}
+
+TEST(ApplyReadingLines, SeventeenEmptyLines) {
+    std::string bytes;
+    for (int i = 0; i < 17; ++i) bytes += "\r\n";
+    const auto lines = DecodeReadingFile(bytes);
+    ASSERT_TRUE(lines);
+    const FormValues before = ChangedForm();
+    FormValues form = before;
+    ApplyReadingLines(*lines, form);
+
+    EXPECT_EQ(form.name, "");
+    EXPECT_EQ(form.lonDegText, "");
+    EXPECT_EQ(form.lonMinText, "");
+    EXPECT_EQ(form.latDegText, "");
+    EXPECT_EQ(form.latMinText, "");
+    EXPECT_EQ(form.city, "");
+    EXPECT_EQ(form.state, "");
+    EXPECT_EQ(form.country, "");
+    EXPECT_EQ(form.monthIndex, before.monthIndex);
+    EXPECT_EQ(form.zoneIndex, before.zoneIndex);
+    EXPECT_EQ(form.dayText, before.dayText);
+    EXPECT_EQ(form.yearText, before.yearText);
+    EXPECT_TRUE(form.eastSelected);
+    EXPECT_TRUE(form.northSelected);
+    EXPECT_EQ(form.daylightSaving, CheckState::Checked);
+}
+
+// ---------------------------------------------------------------------------------------
+// Files on disk
+
+class ReadingFileOnDisk : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "zodiara-reading-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        for (const auto& entry : fs::recursive_directory_iterator(dir_, ignored)) {
+            fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+        }
+        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::remove_all(dir_, ignored);
+    }
+
+    std::string PathOf(const std::string& name) const { return (dir_ / name).string(); }
+
+    static std::string Contents(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    static void Put(const std::string& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir_)) names.push_back(entry.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    // Whether permission bits stop this process (they do not for root).
+    bool PermissionsBind() const {
+        const auto probe = dir_ / "probe";
+        fs::create_directory(probe);
+        fs::permissions(probe, fs::perms::owner_read | fs::perms::owner_exec);
+        const auto file = probe / "x";
+        const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT, 0600);
+        if (fd >= 0) ::close(fd);
+        fs::permissions(probe, fs::perms::owner_all);
+        fs::remove_all(probe);
+        return fd < 0;
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(ReadingFileOnDisk, SaveThenOpenGivesBackTheSameBirthData) {
+    const auto path = PathOf("worked.zdr");
+    const auto encoded = EncodeReadingFile(WorkedRunBirth(), kWorkedRunZone);
+    ASSERT_EQ(WriteFileAtomically(path, encoded.bytes), std::nullopt);
+    EXPECT_EQ(Contents(path), FileOf(kWorkedRunLines));
+
+    const auto read = ReadReadingFile(path);
+    ASSERT_TRUE(read.lines) << read.error;
+    EXPECT_FALSE(read.notAReadingFile);
+
+    FormValues form;
+    ApplyReadingLines(*read.lines, form);
+    ChartState state;
+    InitZoneTables(state.zones);
+    CaptureForm(form, state);
+    EXPECT_EQ(state.birth, WorkedRunBirth());
+    EXPECT_EQ(form.zoneIndex, kWorkedRunZone);
+}
+
+TEST_F(ReadingFileOnDisk, SaveReplacesAnOlderFileAndLeavesNoTemporaryFile) {
+    const auto path = PathOf("r.zdr");
+    Put(path, "old");
+    ::chmod(path.c_str(), 0640);
+    ASSERT_EQ(WriteFileAtomically(path, "new contents"), std::nullopt);
+    EXPECT_EQ(Contents(path), "new contents");
+    EXPECT_EQ(Names(), std::vector<std::string>{"r.zdr"});
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+TEST_F(ReadingFileOnDisk, SaveThroughASymbolicLinkKeepsTheLink) {
+    const auto target = PathOf("target.zdr");
+    const auto link = PathOf("link.zdr");
+    Put(target, "old");
+    fs::create_symlink(target, link);
+    ASSERT_EQ(WriteFileAtomically(link, "new"), std::nullopt);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(Contents(target), "new");
+}
+
+TEST_F(ReadingFileOnDisk, FailedSaveNamesTheFileAndChangesNothing) {
+    // Failures that hold for every user, root included.
+    const auto folderAsTarget = PathOf("folder.zdr");
+    fs::create_directory(folderAsTarget);
+    Put(PathOf("folder.zdr/inside"), "keep");
+    const struct {
+        std::string path;
+        const char* reason;
+    } cases[] = {
+        {PathOf("missing/r.zdr"), "No such file or directory"},
+        {folderAsTarget, "Is a directory"},
+        {"", "No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const auto error = WriteFileAtomically(c.path, "new");
+        ASSERT_TRUE(error);
+        EXPECT_EQ(*error, "Cannot save \"" + c.path + "\": " + c.reason);
+    }
+    EXPECT_EQ(Contents(PathOf("folder.zdr/inside")), "keep");
+    EXPECT_EQ(Names(), std::vector<std::string>{"folder.zdr"});
+}
+
+TEST_F(ReadingFileOnDisk, FailedSaveInAWriteProtectedPlaceKeepsTheOldFile) {
+    if (!PermissionsBind()) GTEST_SKIP() << "permission bits do not stop this user (root)";
+
+    const std::string old = FileOf(kWorkedRunLines);
+    const auto readOnlyFile = PathOf("locked.zdr");
+    Put(readOnlyFile, old);
+    ::chmod(readOnlyFile.c_str(), 0444);
+    auto error = WriteFileAtomically(readOnlyFile, "new");
+    ASSERT_TRUE(error);
+    EXPECT_EQ(*error, "Cannot save \"" + readOnlyFile + "\": Permission denied");
+    EXPECT_EQ(Contents(readOnlyFile), old);
+
+    const auto folder = PathOf("locked");
+    fs::create_directory(folder);
+    const auto inFolder = folder + "/r.zdr";
+    Put(inFolder, old);
+    ::chmod(folder.c_str(), 0555);
+    error = WriteFileAtomically(inFolder, "new");
+    ASSERT_TRUE(error);
+    EXPECT_EQ(*error, "Cannot save \"" + inFolder + "\": Permission denied");
+    EXPECT_EQ(Contents(inFolder), old);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+TEST_F(ReadingFileOnDisk, OpenFailuresNameTheFile) {
+    const auto missing = PathOf("missing.zdr");
+    auto read = ReadReadingFile(missing);
+    EXPECT_FALSE(read.lines);
+    EXPECT_FALSE(read.notAReadingFile);
+    EXPECT_EQ(read.error, "Cannot open \"" + missing + "\": No such file or directory");
+
+    read = ReadReadingFile(dir_.string());
+    EXPECT_FALSE(read.lines);
+    EXPECT_FALSE(read.notAReadingFile);
+    EXPECT_NE(read.error.find("\"" + dir_.string() + "\""), std::string::npos);
+}
+
+TEST_F(ReadingFileOnDisk, HugeFilesAreReadOnlyAsFarAsNeeded) {
+    // Sparse files: a gigabyte of zero bytes costs no disk space, and reading it all would show.
+    constexpr off_t kGiB = off_t{1} << 30;
+
+    const auto junk = PathOf("junk.zdr");
+    Put(junk, "");
+    ASSERT_EQ(::truncate(junk.c_str(), kGiB), 0);
+    auto read = ReadReadingFile(junk);
+    EXPECT_FALSE(read.lines);
+    EXPECT_TRUE(read.notAReadingFile);
+    EXPECT_NE(read.error.find("\"" + junk + "\""), std::string::npos);
+
+    const auto padded = PathOf("padded.zdr");
+    Put(padded, FileOf(kWorkedRunLines));
+    ASSERT_EQ(::truncate(padded.c_str(), kGiB), 0);
+    read = ReadReadingFile(padded);
+    ASSERT_TRUE(read.lines) << read.error;
+    EXPECT_EQ(*read.lines, LinesOf(kWorkedRunLines));
+}
+
+}  // namespace
+}  // namespace zodiara
