@@ -1,12 +1,38 @@
 #pragma once
 // The about box: modal, closed with OK; its two links open their pages and leave it open.
 
+#include <QDialog>
+#include <QIcon>
+
+class QLabel;
+class QPushButton;
 class QWidget;
 
 namespace zodiara::ui {
 
 class UserDialogs;
 
+// The program's icon, as every window and the about box show it.
+QIcon ProgramIcon();
+
+class AboutBox : public QDialog {
+    Q_OBJECT
+public:
+    explicit AboutBox(UserDialogs& dialogs, QWidget* parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private slots:
+    void openCoBrand();
+    void openForum();
+
+private:
+    UserDialogs& dialogs_;
+    bool placed_ = false;
+};
+
+// Shows the about box and returns when the user has closed it.
 void ShowAboutBox(QWidget* parent, UserDialogs& dialogs);
 
 }  // namespace zodiara::ui

@@ -1,0 +1,146 @@
+#include "about_box.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "dialogs.h"
+#include "links.h"
+
+// The icon lives in this static library's resources, which the linker keeps only when
+// something refers to them.
+static void LoadIconResources() {
+    Q_INIT_RESOURCE(zodiara);
+}
+
+namespace zodiara::ui {
+namespace {
+
+const QString kTitle = QStringLiteral("Zodiara v1.15");
+const QString kDescription = QStringLiteral(
+    "Zodiara shows the rulership of the planets in the signs they are present in based on "
+    "Western Astrology. Each planet may or may not be compatible with the sign it is present "
+    "in. The placements effects the expression of the characteristics reflected by the planet.");
+const QString kBusiness = QStringLiteral(
+    "Home Business Opportunity. Start your own Internet business and make money online. Get "
+    "this software fully branded for your website.");
+const QString kCoBrandLink = QStringLiteral("Click here for more details.");
+constexpr int kTextWidth = 380;
+
+QLabel* LinkLabel(const QString& name, const QString& text, QWidget* parent) {
+    auto* label = new QLabel(QStringLiteral("<a href=\"#\">%1</a>").arg(text.toHtmlEscaped()), parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::RichText);
+    label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    label->setFocusPolicy(Qt::StrongFocus);
+    label->setCursor(Qt::PointingHandCursor);
+    return label;
+}
+
+QLabel* TextLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setFixedWidth(kTextWidth);
+    return label;
+}
+
+void CentreOnScreen(QWidget& window) {
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    QRect frame = window.frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window.move(frame.topLeft());
+}
+
+}  // namespace
+
+QIcon ProgramIcon() {
+    static const bool loaded = (LoadIconResources(), true);
+    Q_UNUSED(loaded);
+    QIcon icon;
+    for (const int size : {32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/zodiara/zodiara-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+AboutBox::AboutBox(UserDialogs& dialogs, QWidget* parent) : QDialog(parent), dialogs_(dialogs) {
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(kTitle);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowIcon(ProgramIcon());
+    setModal(true);
+
+    auto* icon = new QLabel(this);
+    icon->setPixmap(ProgramIcon().pixmap(64, 64));
+    icon->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+
+    auto* title = new QLabel(kTitle, this);
+    QFont titleFont = title->font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
+    title->setFont(titleFont);
+
+    auto* coBrand = LinkLabel(QStringLiteral("lblCoBrand"), kCoBrandLink, this);
+    const QString forum = PageUrl(WebPage::ForumHome).host();
+    auto* homePage = LinkLabel(QStringLiteral("lblHomePage"),
+                               QStringLiteral("Visit the Starhall forum at %1").arg(forum), this);
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    ok->setDefault(true);
+
+    auto* text = new QVBoxLayout;
+    text->addWidget(title);
+    text->addWidget(TextLabel(kDescription, this));
+    text->addSpacing(8);
+    text->addWidget(TextLabel(kBusiness, this));
+    text->addWidget(coBrand);
+    text->addSpacing(8);
+    text->addWidget(homePage);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(icon, 0, Qt::AlignTop);
+    top->addSpacing(12);
+    top->addLayout(text);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addLayout(top);
+    layout->addSpacing(8);
+    layout->addLayout(buttons);
+
+    connect(coBrand, &QLabel::linkActivated, this, &AboutBox::openCoBrand);
+    connect(homePage, &QLabel::linkActivated, this, &AboutBox::openForum);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void AboutBox::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (placed_) return;
+    placed_ = true;
+    CentreOnScreen(*this);
+}
+
+void AboutBox::openCoBrand() {
+    OpenWebPage(dialogs_, WebPage::CoBrand);
+}
+
+void AboutBox::openForum() {
+    OpenWebPage(dialogs_, WebPage::ForumHome);
+}
+
+void ShowAboutBox(QWidget* parent, UserDialogs& dialogs) {
+    AboutBox box(dialogs, parent);
+    box.exec();
+}
+
+}  // namespace zodiara::ui
