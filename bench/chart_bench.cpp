@@ -1,4 +1,169 @@
+// Speed of one complete chart: the Moon step and the planet step with all ten position
+// texts, for births spread over the years of the year list. The same instants go through
+// the Swiss Ephemeris (its analytic Moshier mode, no data files) for the same ten bodies as
+// a yardstick. After the runs the two rates and their ratio are printed on one line.
+
 #include <benchmark/benchmark.h>
-static void BM_Nothing(benchmark::State& state) { for (auto _ : state) benchmark::DoNotOptimize(0); }
-BENCHMARK(BM_Nothing);
-BENCHMARK_MAIN();
+#include <swephexp.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "chart/chart_state.h"
+#include "engine/ephemeris.h"
+#include "engine/planet_position.h"
+#include "engine/planet_step.h"
+
+namespace {
+
+using namespace zodiara;
+
+constexpr std::size_t kBirthCount = 4096;  // a power of two, cycled through
+constexpr char kChartsPerSecond[] = "charts/s";
+
+// Names under which the rates are kept for the summary line.
+constexpr char kOurChart[] = "chart";
+constexpr char kSwissChart[] = "swiss_ephemeris";
+
+struct Births {
+    ZoneTables zones;
+    std::vector<BirthData> births;
+    std::vector<double> universalJulianDates;  // the planet step's instant of each birth
+};
+
+int DaysInMonth(int year, int month) {
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
+// Random births over 1901..2050: any zone, place, East/West and daylight-saving choice.
+const Births& SampleBirths() {
+    static const Births sample = [] {
+        Births s;
+        InitZoneTables(s.zones);
+        std::mt19937_64 random(1901'2050);
+        auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+        for (std::size_t i = 0; i < kBirthCount; ++i) {
+            BirthData b;
+            b.Year = static_cast<std::int16_t>(pick(1901, 2050));
+            b.Month = static_cast<std::int16_t>(pick(1, 12));
+            b.Day = static_cast<std::int16_t>(pick(1, DaysInMonth(b.Year, b.Month)));
+            b.Hour = static_cast<std::int16_t>(pick(0, 23));
+            b.Minute = static_cast<std::int16_t>(pick(0, 59));
+            const int zone = pick(0, kZoneCount - 1);
+            b.ZoneHoursText = s.zones.ZoneHourTable[zone];
+            b.ZoneMinutesText = s.zones.ZoneMinuteTable[zone];
+            b.ZoneHours = static_cast<std::int16_t>(std::abs(std::atoi(b.ZoneHoursText.c_str())));
+            b.ZoneMinutes = static_cast<std::int16_t>(std::abs(std::atoi(b.ZoneMinutesText.c_str())));
+            b.LonDeg = static_cast<std::int16_t>(pick(0, 179));
+            b.LonMin = static_cast<std::int16_t>(pick(0, 59));
+            b.IsEast = pick(0, 1) ? kTrue : kFalse;
+            b.IsDaylightSaving = pick(0, 3) == 0 ? kTrue : kFalse;
+
+            const auto ut = PlanetUniversalTime(b);
+            const double d = DayNumber(static_cast<std::int16_t>(ut->year), static_cast<std::int16_t>(ut->month),
+                                       static_cast<std::int16_t>(ut->day), static_cast<std::int16_t>(ut->hour),
+                                       static_cast<std::int16_t>(ut->minute));
+            s.births.push_back(b);
+            s.universalJulianDates.push_back(2451545.0 + d);
+        }
+        return s;
+    }();
+    return sample;
+}
+
+// One complete chart: the Moon step and the planet step, ten short and ten long texts.
+void BM_Chart(benchmark::State& bench) {
+    const Births& sample = SampleBirths();
+    ChartState state;
+    state.zones = sample.zones;
+    std::size_t i = 0;
+    for (auto _ : bench) {
+        state.birth = sample.births[i++ & (kBirthCount - 1)];
+        ComputeMoon(state);
+        ComputePlanets(state);
+        benchmark::DoNotOptimize(state.result.BodyPositions.data());
+        benchmark::ClobberMemory();
+    }
+    bench.counters[kChartsPerSecond] = benchmark::Counter(static_cast<double>(bench.iterations()),
+                                                          benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_Chart)->Name(kOurChart);
+
+// The Swiss Ephemeris, Moshier mode: Sun, Moon and Mercury..Pluto at the same instants.
+void BM_SwissEphemeris(benchmark::State& bench) {
+    const Births& sample = SampleBirths();
+    swe_set_ephe_path("/nonexistent-zodiara-ephemeris-path");
+    double position[6];
+    char error[AS_MAXCH];
+    std::size_t i = 0;
+    for (auto _ : bench) {
+        const double jdUt = sample.universalJulianDates[i++ & (kBirthCount - 1)];
+        for (int body = SE_SUN; body <= SE_PLUTO; ++body) {
+            if (swe_calc_ut(jdUt, body, SEFLG_MOSEPH, position, error) < 0) {
+                bench.SkipWithError(error);
+                return;
+            }
+            benchmark::DoNotOptimize(position[0]);
+        }
+    }
+    bench.counters[kChartsPerSecond] = benchmark::Counter(static_cast<double>(bench.iterations()),
+                                                          benchmark::Counter::kIsRate);
+    swe_close();
+}
+BENCHMARK(BM_SwissEphemeris)->Name(kSwissChart);
+
+// Room for the chart followed by its reading: register it here under its own name, with
+// the same "charts/s" counter, and add its line to PrintSummary below.
+
+// Console output as usual, plus the charts/s rate of every run, kept by benchmark name.
+class RateKeeper : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.error_occurred) continue;
+            const auto counter = run.counters.find(kChartsPerSecond);
+            if (counter == run.counters.end()) continue;
+            // With repetitions, the median stands for the name; otherwise the single run.
+            const bool isMedian = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type == Run::RT_Iteration && medians_.count(run.run_name.function_name) == 0)
+                rates_[run.run_name.function_name] = counter->second.value;
+            if (isMedian) {
+                rates_[run.run_name.function_name] = counter->second.value;
+                medians_[run.run_name.function_name] = true;
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void PrintSummary() const {
+        const auto ours = rates_.find(kOurChart);
+        const auto swiss = rates_.find(kSwissChart);
+        if (ours == rates_.end() || swiss == rates_.end() || swiss->second <= 0.0) return;
+        std::printf("chart: %.0f charts/s, Swiss Ephemeris (Moshier): %.0f charts/s\n", ours->second,
+                    swiss->second);
+        std::printf("ratio: our chart is %.1fx the Swiss Ephemeris rate\n", ours->second / swiss->second);
+    }
+
+private:
+    std::map<std::string, double> rates_;
+    std::map<std::string, bool> medians_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RateKeeper reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    std::fflush(stdout);
+    reporter.PrintSummary();
+    return 0;
+}

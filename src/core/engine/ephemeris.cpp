@@ -1,5 +1,6 @@
 #include "engine/ephemeris.h"
 
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
@@ -21,6 +22,12 @@ char* WriteSmall(char* out, int value) {
     return out;
 }
 
+// Integer division rounded toward minus infinity.
+constexpr long FloorDiv(long a, long b) {
+    const long q = a / b;
+    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
 // Whole turns off a longitude in degrees, giving [0, 360). The remainder is exact, so this
 // matches adding or subtracting 360 one turn at a time.
 double ReduceDegrees(double deg) {
@@ -30,16 +37,55 @@ double ReduceDegrees(double deg) {
     return r;
 }
 
-}  // namespace
+// cos and sin of an angle; products add the angles.
+struct Turn {
+    double c;
+    double s;
+};
 
-double JulianDayNumber(std::int16_t month, std::int16_t day, std::int16_t year) {
-    const double m = 12.0 * (year + 4800.0) + month - 3.0;  // months from March of -4800
-    const double r = m - 12.0 * std::floor(m / 12.0);
-    double j = day + std::floor((365.0 * m + 7.0 + 2.0 * r) / 12.0) + std::floor(m / 48.0) - 32083.0;
-    if (j > 2299171.0) j = j + std::floor(m / 4800.0) - std::floor(m / 1200.0) + 38.0;  // Gregorian
-    return j;
+Turn operator*(const Turn& a, const Turn& b) { return {a.c * b.c - a.s * b.s, a.s * b.c + a.c * b.s}; }
+
+Turn TurnOf(double radians) { return {std::cos(radians), std::sin(radians)}; }
+
+// Multiples k * angle for k in -kMax..kMax, index k + kMax, from one sine and cosine.
+template <int kMax>
+struct Multiples {
+    std::array<Turn, 2 * kMax + 1> byIndex;
+
+    explicit Multiples(double radians) {
+        byIndex[kMax] = {1.0, 0.0};
+        if constexpr (kMax > 0) {
+            byIndex[kMax + 1] = TurnOf(radians);
+            for (int k = 2; k <= kMax; ++k) byIndex[kMax + k] = byIndex[kMax + k - 1] * byIndex[kMax + 1];
+            for (int k = 1; k <= kMax; ++k) byIndex[kMax - k] = {byIndex[kMax + k].c, -byIndex[kMax + k].s};
+        }
+    }
+    const Turn& operator[](int k) const { return byIndex[static_cast<std::size_t>(k + kMax)]; }
+};
+
+constexpr int MaxMultiple(int data::LunarTerm::*member) {
+    int most = 0;
+    for (const auto& term : data::kLunarLongitudeTerms) {
+        const int k = term.*member < 0 ? -(term.*member) : term.*member;
+        if (k > most) most = k;
+    }
+    return most;
 }
 
+}  // namespace
+
+// The formulas divide in real numbers and round down; for whole numbers that is exactly
+// integer division rounded toward minus infinity, which is what is done here.
+double JulianDayNumber(std::int16_t month, std::int16_t day, std::int16_t year) {
+    const long m = 12L * (year + 4800L) + month - 3L;  // months from March of -4800
+    const long r = m - 12L * FloorDiv(m, 12);
+    long j = day + FloorDiv(365L * m + 7L + 2L * r, 12) + FloorDiv(m, 48) - 32083L;  // Julian calendar
+    if (j > 2299171L) j = j + FloorDiv(m, 4800) - FloorDiv(m, 1200) + 38L;        // Gregorian
+    return static_cast<double>(j);
+}
+
+// The sines of the 25 arguments come from the sines and cosines of D, M, M' and F by the
+// angle-sum rule instead of 25 separate sines; the two agree to about 1e-11 degree.
 double MoonLongitudeAt(double julianDayNumber, double utHours) {
     const double t = (julianDayNumber - kJ2000 + utHours / 24.0 - 0.5) / kDaysPerCentury;
     const double meanLongitudeDeg = 218.3164591 + 481267.88134236 * t;  // L'
@@ -49,40 +95,56 @@ double MoonLongitudeAt(double julianDayNumber, double utHours) {
     const double latitudeArgRad = (93.2720993 + 483202.0175273 * t) * kDegToRad;  // F
     const double eccentricityFactor = 1.0 - 0.002516 * t - 0.0000074 * t * t;  // E
 
+    const Multiples<MaxMultiple(&data::LunarTerm::kD)> d(elongationRad);
+    const Multiples<MaxMultiple(&data::LunarTerm::kM)> m(sunAnomalyRad);
+    const Multiples<MaxMultiple(&data::LunarTerm::kMp)> mp(moonAnomalyRad);
+    const Multiples<MaxMultiple(&data::LunarTerm::kF)> f(latitudeArgRad);
+
     double sumDeg = 0.0;
     for (const data::LunarTerm& term : data::kLunarLongitudeTerms) {
-        const double argument = term.kD * elongationRad + term.kM * sunAnomalyRad + term.kMp * moonAnomalyRad +
-                                term.kF * latitudeArgRad;
-        double value = term.coefficientDeg * std::sin(argument);
-        if (term.kM != 0) value *= eccentricityFactor;
-        sumDeg += value;
+        Turn angle = mp[term.kMp];
+        if (term.kD != 0) angle = angle * d[term.kD];
+        if (term.kF != 0) angle = angle * f[term.kF];
+        double value = term.coefficientDeg;
+        if (term.kM != 0) {
+            angle = angle * m[term.kM];
+            value *= eccentricityFactor;
+        }
+        sumDeg += value * angle.s;
     }
     return ReduceDegrees(meanLongitudeDeg + sumDeg);
 }
 
-void FormatPositionInto(double longitudeDeg, std::string& out) {
+PositionParts SplitPosition(double longitudeDeg) {
     const double x = std::fabs(longitudeDeg);
     if (!(x < kFullCircleDeg)) throw std::domain_error("longitude outside the circle");
-    const double deg = std::floor(x);
+    // For 0 <= x < 360 the integer conversions below are exactly floor().
+    const int deg = static_cast<int>(x);
     const double minutesFull = 60.0 * (x - deg);
-    const double min = std::floor(minutesFull);
-    const double sec = std::floor(60.0 * (minutesFull - min));
-    const int sign = static_cast<int>(std::floor(deg / 30.0));  // 0 Aries .. 11 Pisces
-    const int degInSign = static_cast<int>(deg) - 30 * sign;
+    const int min = static_cast<int>(minutesFull);
+    const int sec = static_cast<int>(60.0 * (minutesFull - min));
+    const int sign = deg / 30;
+    return {deg - 30 * sign, min, sec, sign};
+}
 
+void FormatPositionInto(double longitudeDeg, std::string& out) { FormatPositionInto(SplitPosition(longitudeDeg), out); }
+
+void FormatPositionInto(const PositionParts& parts, std::string& out) {
     char buffer[32];
-    char* p = WriteSmall(buffer, degInSign);
+    char* p = WriteSmall(buffer, parts.degreeInSign);
     *p++ = '\xC2';  // U+00B0 DEGREE SIGN in UTF-8
     *p++ = '\xB0';
     *p++ = ' ';
-    p = WriteSmall(p, static_cast<int>(min));
+    p = WriteSmall(p, parts.minute);
     *p++ = '\'';
     *p++ = ' ';
-    p = WriteSmall(p, static_cast<int>(sec));
+    p = WriteSmall(p, parts.second);
     *p++ = '"';
     *p++ = ' ';
-    const std::string_view abbreviation = SignAbbreviations.substr(static_cast<std::size_t>(3 * sign), 3);
-    for (const char c : abbreviation) *p++ = c;
+    const char* abbreviation = SignAbbreviations.data() + 3 * parts.sign;
+    *p++ = abbreviation[0];
+    *p++ = abbreviation[1];
+    *p++ = abbreviation[2];
     out.assign(buffer, static_cast<std::size_t>(p - buffer));
 }
 

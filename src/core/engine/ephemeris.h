@@ -28,6 +28,20 @@ std::string FormatPosition(double longitudeDeg);
 // FormatPosition written into an existing string, reusing its storage.
 void FormatPositionInto(double longitudeDeg, std::string& out);
 
+// The numbers of a position text, each truncated, never rounded.
+struct PositionParts {
+    int degreeInSign;  // 0..29
+    int minute;        // 0..59
+    int second;        // 0..59
+    int sign;          // 0 Aries .. 11 Pisces
+};
+
+// The pieces FormatPosition writes, for the same longitudes (others throw std::domain_error).
+PositionParts SplitPosition(double longitudeDeg);
+
+// The long position text of given pieces, written into an existing string.
+void FormatPositionInto(const PositionParts& parts, std::string& out);
+
 // The Moon step: reads state.birth, sets state.MoonLongitude and state.MoonPositionText.
 void ComputeMoon(ChartState& state);
 

@@ -12,6 +12,7 @@ constexpr double kDaysPerCentury = 36525.0;
 constexpr double kArcsecPerDegree = 3600.0;
 constexpr double kKeplerTolerance = 1e-12;  // radians
 constexpr int kKeplerMaxSteps = 100;
+constexpr double kExactIntegerLimit = 4503599627370496.0;  // 2^52: every double above is whole
 
 const data::OrbitalElementRow& ElementRow(std::int16_t body) {
     if (body < 0 || body >= kPlanetBodyCount) throw std::out_of_range("planet body index outside 0..8");
@@ -77,7 +78,15 @@ double LongitudeFrom(std::int16_t body, double d, const EarthPosition& earth) {
 
 double ReduceAngle(double radians) {
     const double turns = radians / kTwoPi;
-    const double whole = turns >= 0.0 ? std::floor(turns) : std::floor(turns) + 1.0;
+    double whole;  // floor(turns) when turns >= 0, else floor(turns) + 1
+    if (std::fabs(turns) < kExactIntegerLimit) {
+        // The same values without a library call: truncation, and for a negative whole
+        // number of turns one more than it.
+        const double truncated = static_cast<double>(static_cast<long long>(turns));
+        whole = turns >= 0.0 || truncated != turns ? truncated : turns + 1.0;
+    } else {
+        whole = turns >= 0.0 ? std::floor(turns) : std::floor(turns) + 1.0;
+    }
     double reduced = kTwoPi * (turns - whole);
     if (reduced < 0.0) reduced += kTwoPi;
     return reduced;

@@ -22,6 +22,12 @@ constexpr std::array<std::int16_t, kBodyCount> kSlotBody = {2, -1, 0, 1, 3, 4, 5
 constexpr std::string_view kDegreeSign = "\xC2\xB0";  // U+00B0 in UTF-8
 constexpr long long kMinutesPerDay = 24 * 60;
 
+// Integer division rounded toward minus infinity.
+constexpr long FloorDiv(long a, long b) {
+    const long q = a / b;
+    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
 // ShortPosition without exceptions: false when the text has no degree sign, or no
 // apostrophe after it.
 bool ShortPositionInto(std::string_view longText, std::string& out) {
@@ -57,14 +63,47 @@ bool ShortPositionInto(std::string_view longText, std::string& out) {
     return true;
 }
 
+// Short position text from the pieces of a long one: the same text ShortPosition makes of
+// FormatPosition's text for that longitude.
+void ShortPositionFromParts(const PositionParts& parts, std::string& out) {
+    const char* abbreviation = SignAbbreviations.data() + 3 * parts.sign;
+    const char text[9] = {static_cast<char>('0' + parts.degreeInSign / 10),
+                          static_cast<char>('0' + parts.degreeInSign % 10),
+                          ' ',
+                          abbreviation[0],
+                          abbreviation[1],
+                          abbreviation[2],
+                          ' ',
+                          static_cast<char>('0' + parts.minute / 10),
+                          static_cast<char>('0' + parts.minute % 10)};
+    out.assign(text, sizeof text);
+}
+
+// A zone text as a whole number. The table's texts are plain integers ("-10", "30"); those
+// are read here directly, anything else goes through the general conversion.
+std::optional<std::int16_t> ZoneTextValue(const std::string& text) {
+    const std::size_t digitsFrom = !text.empty() && text[0] == '-' ? 1 : 0;
+    const std::size_t digits = text.size() - digitsFrom;
+    if (digits >= 1 && digits <= 4) {
+        int value = 0;
+        std::size_t i = digitsFrom;
+        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) value = value * 10 + (text[i] - '0');
+        if (i == text.size()) return static_cast<std::int16_t>(digitsFrom ? -value : value);
+    }
+    return TextToInt16(text);
+}
+
 }  // namespace
 
 double DayNumber(std::int16_t year, std::int16_t month, std::int16_t day, std::int16_t hour,
                  std::int16_t minute) {
-    const double y = year;
-    const double m = month;
-    return 367.0 * y - std::floor(7.0 * (y + std::floor((m + 9.0) / 12.0)) / 4.0) +
-           std::floor(275.0 * m / 9.0) + day - 730531.5 + (hour + minute / 60.0) / 24.0;
+    // 367y - floor(7(y + floor((m + 9) / 12)) / 4) + floor(275m / 9) + D is a whole number,
+    // computed here in integers (floor of a real quotient is floor division); every partial
+    // sum is exact in double, so the result is the same as in real arithmetic.
+    const long y = year;
+    const long m = month;
+    const long days = 367L * y - FloorDiv(7L * (y + FloorDiv(m + 9L, 12)), 4) + FloorDiv(275L * m, 9) + day;
+    return static_cast<double>(days) - 730531.5 + (hour + minute / 60.0) / 24.0;
 }
 
 std::string ShortPosition(std::string_view longText) {
@@ -81,9 +120,9 @@ std::optional<CivilDateTime> PlanetUniversalTime(const BirthData& birth) {
     if (!local.ok()) return std::nullopt;  // 30 February, 31 April, ...
     if (birth.Hour < 0 || birth.Hour > 23 || birth.Minute < 0 || birth.Minute > 59) return std::nullopt;
 
-    const auto zoneHours = TextToInt16(birth.ZoneHoursText);
+    const auto zoneHours = ZoneTextValue(birth.ZoneHoursText);
     if (!zoneHours) return std::nullopt;
-    const auto zoneMinutes = TextToInt16(birth.ZoneMinutesText);
+    const auto zoneMinutes = ZoneTextValue(birth.ZoneMinutesText);
     if (!zoneMinutes) return std::nullopt;
 
     // Minutes from 1970-01-01 00:00: the local time, then the hours, then the minutes.
@@ -116,14 +155,22 @@ void ComputePlanets(ChartState& state) {
                                static_cast<std::int16_t>(ut->day), static_cast<std::int16_t>(ut->hour),
                                static_cast<std::int16_t>(ut->minute));
 
+    // Long texts by body index, then the chart slots. Each planet's short text is made from
+    // the same pieces as its long text, which is what ShortPosition would read back.
     const std::array<double, kPlanetBodyCount> longitudes = PlanetLongitudes(d);
-    for (int body = 0; body < kPlanetBodyCount; ++body)
-        FormatPositionInto(longitudes[body], state.PlanetPositionTexts[body]);
+    std::array<PositionParts, kPlanetBodyCount> parts;
+    for (int body = 0; body < kPlanetBodyCount; ++body) {
+        parts[body] = SplitPosition(longitudes[body]);
+        FormatPositionInto(parts[body], state.PlanetPositionTexts[body]);
+    }
 
     for (int slot = 0; slot < kBodyCount; ++slot) {
-        const std::string& source =
-            slot == kMoonSlot ? state.MoonPositionText : state.PlanetPositionTexts[kSlotBody[slot]];
-        if (!ShortPositionInto(source, state.result.BodyPositions[slot])) return;  // e.g. no Moon text yet
+        std::string& position = state.result.BodyPositions[slot];
+        if (slot == kMoonSlot) {
+            if (!ShortPositionInto(state.MoonPositionText, position)) return;  // e.g. no Moon text yet
+        } else {
+            ShortPositionFromParts(parts[kSlotBody[slot]], position);
+        }
     }
 }
 
