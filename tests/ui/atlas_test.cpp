@@ -1,0 +1,158 @@
+// The offline atlas: folding for accent-free search, the city-first search narrowed by
+// state and country, and degrees-and-minutes for the entry form.
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include "atlas.h"
+
+namespace zodiara::ui {
+namespace {
+
+const Atlas& Geonames() {
+    static const Atlas atlas = Atlas::FromGeonames();
+    return atlas;
+}
+
+Place Fixture(const char* name, const char* state, const char* country, const char* code,
+              std::uint32_t population) {
+    Place place;
+    place.name = QString::fromUtf8(name);
+    place.state = QString::fromUtf8(state);
+    place.country = QString::fromUtf8(country);
+    place.countryCode = QString::fromUtf8(code);
+    place.population = population;
+    return place;
+}
+
+QStringList Names(const std::vector<Place>& places) {
+    QStringList names;
+    for (const auto& place : places) names << place.name + QStringLiteral(" / ") + place.state;
+    return names;
+}
+
+TEST(FoldForSearch, DropsAccentsCaseAndPunctuation) {
+    struct Case {
+        const char* text;
+        const char* folded;
+    };
+    const Case cases[] = {
+        {"São Paulo", "sao paulo"},
+        {"  SAO   PAULO ", "sao paulo"},
+        {"Zürich", "zurich"},
+        {"Saint-Étienne", "saint etienne"},
+        {"St. Louis", "st louis"},
+        {"Washington D.C.", "washington dc"},
+        {"O'Fallon", "ofallon"},
+        {"Straße", "strasse"},
+        {"Tromsø", "tromso"},
+        {"Łódź", "lodz"},
+        {" - ", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FoldForSearch(QString::fromUtf8(c.text)), QString::fromUtf8(c.folded)) << c.text;
+}
+
+TEST(DegreesMinutes, RoundToTheNearestMinuteWithTheSide) {
+    struct Case {
+        double angle;
+        const char* latitude;
+        const char* longitude;
+    };
+    const Case cases[] = {
+        {40.71427, "40°43'N", "40°43'E"},   // 42.86 minutes round up
+        {-74.00597, "74°0'S", "74°0'W"},    // 0.36 minutes round down
+        {-23.5475, "23°33'S", "23°33'W"},
+        {10.99999, "11°0'N", "11°0'E"},     // the minutes carry into the degrees
+        {0.5 / 60, "0°1'N", "0°1'E"},       // half a minute rounds away from zero
+        {-0.004, "0°0'N", "0°0'E"},         // rounds to zero: no southern or western zero
+        {-0.01, "0°1'S", "0°1'W"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatLatitude(c.angle), QString::fromUtf8(c.latitude)) << c.angle;
+        EXPECT_EQ(FormatLongitude(c.angle), QString::fromUtf8(c.longitude)) << c.angle;
+    }
+}
+
+TEST(GeonamesAtlas, GivesCoordinatesAndZoneOfAPlace) {
+    ASSERT_GT(Geonames().size(), 20000u);
+    const auto found = Geonames().search(QStringLiteral("New York"), QStringLiteral("New York"), QStringLiteral("USA"));
+    ASSERT_FALSE(found.empty());
+    const Place& ny = found.front();
+    EXPECT_EQ(ny.name, QStringLiteral("New York"));
+    EXPECT_EQ(ny.state, QStringLiteral("New York"));
+    EXPECT_EQ(ny.country, QStringLiteral("United States of America"));
+    EXPECT_EQ(ny.countryCode, QStringLiteral("US"));
+    EXPECT_EQ(ny.timeZone, QStringLiteral("America/New_York"));
+    EXPECT_NEAR(ny.latitude, 40.714, 0.001);
+    EXPECT_NEAR(ny.longitude, -74.006, 0.001);
+}
+
+TEST(GeonamesAtlas, FindsTheCityFirstThenNarrowsByStateAndCountry) {
+    struct Case {
+        const char* city;
+        const char* state;
+        const char* country;
+        const char* first;  // name / state of the first place found
+    };
+    const Case cases[] = {
+        // accents and case of the typed text do not matter
+        {"Sao Paulo", "", "", "São Paulo / São Paulo"},
+        {"SÃO PAULO", "", "", "São Paulo / São Paulo"},
+        {"san jose", "San Jose", "Costa Rica", "San José / San José"},
+        // the largest place of that name comes first
+        {"London", "", "", "London / England"},
+        {"Springfield", "", "", "Springfield / Missouri"},
+        // state and country narrow the list, by name, by whole words of it, or by code
+        {"London", "Ontario", "Canada", "London / Ontario"},
+        {"London", "", "Canada", "London / Ontario"},
+        {"Springfield", "Illinois", "US", "Springfield / Illinois"},
+        {"Zurich", "Zurich", "Switzerland", "Zurich / Canton of Zurich"},
+        {"Pune", "Maharashtra", "India", "Pune / Maharashtra"},
+        // a longer name that begins with the city is found when the state asks for it
+        {"Washington", "District of Columbia", "USA", "Washington D.C. / District of Columbia"},
+        // a state or country that matches none of the places is ignored
+        {"London", "Nowhere", "Atlantis", "London / England"},
+    };
+    for (const auto& c : cases) {
+        const auto found = Geonames().search(QString::fromUtf8(c.city), QString::fromUtf8(c.state),
+                                             QString::fromUtf8(c.country));
+        ASSERT_FALSE(found.empty()) << c.city;
+        EXPECT_EQ(Names(found).front(), QString::fromUtf8(c.first)) << c.city << ", " << c.state;
+    }
+}
+
+TEST(GeonamesAtlas, NarrowingKeepsOnlyThePlacesThatMatch) {
+    const auto all = Geonames().search(QStringLiteral("Springfield"), {}, {});
+    const auto inIllinois = Geonames().search(QStringLiteral("Springfield"), QStringLiteral("Illinois"), {});
+    const auto nowhere = Geonames().search(QStringLiteral("Springfield"), QStringLiteral("Nowhere"), {});
+    EXPECT_GE(all.size(), 5u);
+    EXPECT_EQ(inIllinois.size(), 1u);
+    EXPECT_EQ(Names(nowhere), Names(all));
+}
+
+TEST(Atlas, MatchesWholeNamesBeforeLongerOnes) {
+    const Atlas atlas({Fixture("Yorkton", "Saskatchewan", "Canada", "CA", 900000),
+                       Fixture("York Harbor", "Maine", "United States of America", "US", 500000),
+                       Fixture("Zürich", "Zürich", "Schweiz", "CH", 400000),
+                       Fixture("York", "England", "United Kingdom", "GB", 200000),
+                       Fixture("New York", "New York", "United States of America", "US", 8000000)});
+    EXPECT_EQ(Names(atlas.search(QStringLiteral("york"), {}, {})),
+              QStringList({"York / England", "York Harbor / Maine"}));
+    EXPECT_EQ(Names(atlas.search(QStringLiteral("York"), {}, QStringLiteral("USA"))),
+              QStringList({"York Harbor / Maine"}));
+    EXPECT_EQ(Names(atlas.search(QStringLiteral("ZURICH"), QStringLiteral("Zurich"), {})),
+              QStringList({QString::fromUtf8("Zürich / Zürich")}));
+}
+
+TEST(Atlas, FindsNothingWithoutACityOrWithoutPlaces) {
+    EXPECT_TRUE(Geonames().search(QStringLiteral("  "), QStringLiteral("New York"), QStringLiteral("USA")).empty());
+    EXPECT_TRUE(Geonames().search(QStringLiteral("Xyzzyville"), {}, {}).empty());
+    const Atlas empty;
+    EXPECT_TRUE(empty.isEmpty());
+    EXPECT_TRUE(empty.search(QStringLiteral("London"), {}, {}).empty());
+}
+
+}  // namespace
+}  // namespace zodiara::ui
