@@ -1,9 +1,21 @@
+// Zodiara: start the application and show the main window.
 #include <QApplication>
-#include <QLabel>
+
+#include "dialogs.h"
+#include "main_window.h"
+
+namespace {
+
+int RunApplication(QApplication& app) {
+    zodiara::ui::SystemDialogs dialogs;
+    zodiara::ui::MainWindow window(dialogs);
+    window.show();
+    return app.exec();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QLabel placeholder(QStringLiteral("Zodiara"));
-    placeholder.show();
-    return app.exec();
+    return RunApplication(app);
 }
