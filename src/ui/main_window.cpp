@@ -134,7 +134,6 @@ QLabel* MakeHint(const QString& text) {
     QFont f = hint->font();
     f.setPointSizeF(f.pointSizeF() > 0 ? f.pointSizeF() * 0.85 : 8.0);
     hint->setFont(f);
-    hint->setEnabled(false);  // drawn in the muted colour of a hint
     return hint;
 }
 
@@ -403,11 +402,14 @@ void MainWindow::createLinkLabels() {
     fraFullBrand_ = new QFrame;
     fraFullBrand_->setObjectName(QStringLiteral("fraFullBrand"));
     fraFullBrand_->setFrameShape(QFrame::StyledPanel);
-    auto* place = new QStackedLayout(fraFullBrand_);
-    place->setContentsMargins(8, 4, 8, 4);
+    auto* holder = new QWidget;
+    auto* place = new QStackedLayout(holder);
     place->addWidget(lblFullBrand_);
     place->addWidget(lblCobrand_);
     place->setCurrentWidget(lblCobrand_);  // the co-branding offer is the one in front
+    auto* frameLayout = new QVBoxLayout(fraFullBrand_);
+    frameLayout->setContentsMargins(8, 4, 8, 4);
+    frameLayout->addWidget(holder);
 }
 
 void MainWindow::createCentralArea() {
