@@ -281,8 +281,8 @@ def main():
     if len(lines) != len(births):
         sys.exit(f"engine_dump printed {len(lines)} lines for {len(births)} births")
 
-    worst = 0.0
-    worst_birth = None
+    worst = {"Moon": 0.0, "planets": 0.0}
+    identical = {"Moon": 0, "planets": 0}
     text_mismatches = 0
     lon_failures = 0
     for birth, line in zip(births, lines):
@@ -290,13 +290,15 @@ def main():
         got_lons = [float(v) for v in fields[:10]]
         got_texts = fields[10:]
         want_lons, want_texts = expected(birth)
-        for got, want in zip(got_lons, want_lons):
+        for index, (got, want) in enumerate(zip(got_lons, want_lons)):
+            group = "Moon" if index == 0 else "planets"
             diff = abs(got - want)
             diff = min(diff, 360 - diff)
-            if diff > worst:
-                worst, worst_birth = diff, birth
+            worst[group] = max(worst[group], diff)
+            identical[group] += got == want
             if diff > TOLERANCE_DEG:
                 lon_failures += 1
+                print(f"longitude {index} of {birth}: engine {got!r}, expected {want!r}")
         if got_texts != want_texts:
             text_mismatches += 1
             print("text mismatch for", birth)
@@ -307,8 +309,10 @@ def main():
     texts = len(births) * 20
     print(f"births: {len(births)}, texts compared: {texts}, longitudes compared: {len(births) * 10}")
     print(f"births with a differing text: {text_mismatches}")
-    print(f"longitudes beyond {TOLERANCE_DEG:g} degree: {lon_failures}; largest difference {worst:.3g} degree"
-          + (f" (birth {worst_birth})" if worst_birth else ""))
+    print(f"longitudes beyond {TOLERANCE_DEG:g} degree: {lon_failures}")
+    print(f"Moon: largest difference {worst['Moon']:.3g} degree, {identical['Moon']} of {len(births)} identical")
+    print(f"planets: largest difference {worst['planets']:.3g} degree, "
+          f"{identical['planets']} of {len(births) * 9} identical")
     return 1 if text_mismatches or lon_failures else 0
 
 

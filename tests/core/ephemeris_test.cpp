@@ -129,6 +129,17 @@ TEST(ComputeMoon, EarlyYearsStillGiveOneTurn) {
               std::string(SignAbbreviations.substr(static_cast<std::size_t>(state.MoonLongitude / 30) * 3, 3)));
 }
 
+// Where the Moon's unreduced longitude is a hair below 0 (here -2.7e-15 degree, in
+// December 1999), adding 360 rounds to 360 itself; the reduction must still give 0 Aries.
+TEST(MoonLongitudeAt, HairBelowZeroGivesZeroAries) {
+    const double jd = 2451529.0;
+    const double utHours = 0x1.90c4f7a1c584ap+3;  // about 12:31
+    const double lon = MoonLongitudeAt(jd, utHours);
+    EXPECT_EQ(lon, 0.0);
+    EXPECT_EQ(FormatPosition(lon), PositionText(0, 0, 0, "Ari"));
+    EXPECT_GT(MoonLongitudeAt(jd, utHours - 0.1), 359.9);  // just before: the end of Pisces
+}
+
 TEST(ComputeMoon, OverwritesThePreviousRun) {
     ChartState state;
     state.birth = MoonBirth(kMoonCases[0]);
@@ -185,6 +196,16 @@ TEST(FormatPosition, RejectsValuesOffTheCircle) {
     EXPECT_THROW(FormatPosition(360.0), std::domain_error);
     EXPECT_THROW(FormatPosition(std::numeric_limits<double>::quiet_NaN()), std::domain_error);
     EXPECT_THROW(FormatPosition(std::numeric_limits<double>::infinity()), std::domain_error);
+}
+
+TEST(FormatPositionInto, PiecesMustBeAPosition) {
+    std::string text;
+    FormatPositionInto(PositionParts{29, 59, 59, 11}, text);
+    EXPECT_EQ(text, PositionText(29, 59, 59, "Pis"));
+    EXPECT_THROW(FormatPositionInto(PositionParts{30, 0, 0, 0}, text), std::domain_error);
+    EXPECT_THROW(FormatPositionInto(PositionParts{0, 60, 0, 0}, text), std::domain_error);
+    EXPECT_THROW(FormatPositionInto(PositionParts{0, 0, -1, 0}, text), std::domain_error);
+    EXPECT_THROW(FormatPositionInto(PositionParts{0, 0, 0, 12}, text), std::domain_error);
 }
 
 TEST(FormatPositionInto, ReusesTheTarget) {

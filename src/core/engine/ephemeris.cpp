@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/lunar_terms_data.h"
 #include "engine/planet_position.h"
@@ -14,11 +16,11 @@ constexpr double kJ2000 = 2451545.0;         // Julian date of 2000 January 1, 1
 constexpr double kDaysPerCentury = 36525.0;
 constexpr double kFullCircleDeg = 360.0;
 
-// Writes 0 <= value < 1000 as plain decimal digits, no padding; returns the new end.
+// Writes 0 <= value < 100 as plain decimal digits, no padding; returns the new end.
 char* WriteSmall(char* out, int value) {
-    if (value >= 100) *out++ = static_cast<char>('0' + value / 100);
-    if (value >= 10) *out++ = static_cast<char>('0' + value / 10 % 10);
-    *out++ = static_cast<char>('0' + value % 10);
+    const auto v = static_cast<unsigned>(value);
+    if (v >= 10) *out++ = static_cast<char>('0' + v / 10);
+    *out++ = static_cast<char>('0' + v % 10);
     return out;
 }
 
@@ -28,13 +30,25 @@ constexpr long FloorDiv(long a, long b) {
     return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
 }
 
-// Whole turns off a longitude in degrees, giving [0, 360). The remainder is exact, so this
-// matches adding or subtracting 360 one turn at a time.
+// Whole turns off a longitude in degrees, giving [0, 360): the same value as adding or
+// subtracting 360 one turn at a time. Those steps are exact except the last addition to a
+// negative value, so the exact remainder is taken first (as fmod would, without its cost)
+// and that one addition is then made the same way.
 double ReduceDegrees(double deg) {
-    double r = std::fmod(deg, kFullCircleDeg);
+    double r;
+    if (std::fabs(deg) < 1e15) {
+        // deg / 360 can round up to the next whole number but never down past one, so the
+        // truncated quotient is right or one turn too far; q * 360 and deg - q * 360 are exact.
+        const double q = static_cast<double>(static_cast<long long>(deg / kFullCircleDeg));
+        r = deg - q * kFullCircleDeg;
+        if (deg >= 0.0 && r < 0.0) r += kFullCircleDeg;  // exact: the true remainder
+        if (deg < 0.0 && r > 0.0) r -= kFullCircleDeg;
+    } else {
+        r = std::fmod(deg, kFullCircleDeg);
+    }
     if (r < 0.0) r += kFullCircleDeg;
     if (r >= kFullCircleDeg) r -= kFullCircleDeg;  // a tiny negative remainder plus 360
-    return r;
+    return r + 0.0;                                 // no negative zero
 }
 
 // cos and sin of an angle; products add the angles.
@@ -72,6 +86,30 @@ constexpr int MaxMultiple(int data::LunarTerm::*member) {
     return most;
 }
 
+// One term of the series, coefficient * sin(argument) [* E], with its multiples fixed at
+// compile time so that only the products it needs are made.
+template <std::size_t kTerm, class DTurns, class MTurns, class MpTurns, class FTurns>
+double LunarTermDeg(const DTurns& d, const MTurns& m, const MpTurns& mp, const FTurns& f, double eccentricity) {
+    constexpr data::LunarTerm term = data::kLunarLongitudeTerms[kTerm];
+    Turn angle = mp[term.kMp];
+    if constexpr (term.kD != 0) angle = angle * d[term.kD];
+    if constexpr (term.kF != 0) angle = angle * f[term.kF];
+    if constexpr (term.kM != 0) {
+        angle = angle * m[term.kM];
+        return term.coefficientDeg * eccentricity * angle.s;
+    } else {
+        return term.coefficientDeg * angle.s;
+    }
+}
+
+template <class DTurns, class MTurns, class MpTurns, class FTurns, std::size_t... kTerms>
+double LunarSum(const DTurns& d, const MTurns& m, const MpTurns& mp, const FTurns& f, double eccentricity,
+                std::index_sequence<kTerms...>) {
+    double sumDeg = 0.0;
+    ((sumDeg += LunarTermDeg<kTerms>(d, m, mp, f, eccentricity)), ...);
+    return sumDeg;
+}
+
 }  // namespace
 
 // The formulas divide in real numbers and round down; for whole numbers that is exactly
@@ -100,18 +138,8 @@ double MoonLongitudeAt(double julianDayNumber, double utHours) {
     const Multiples<MaxMultiple(&data::LunarTerm::kMp)> mp(moonAnomalyRad);
     const Multiples<MaxMultiple(&data::LunarTerm::kF)> f(latitudeArgRad);
 
-    double sumDeg = 0.0;
-    for (const data::LunarTerm& term : data::kLunarLongitudeTerms) {
-        Turn angle = mp[term.kMp];
-        if (term.kD != 0) angle = angle * d[term.kD];
-        if (term.kF != 0) angle = angle * f[term.kF];
-        double value = term.coefficientDeg;
-        if (term.kM != 0) {
-            angle = angle * m[term.kM];
-            value *= eccentricityFactor;
-        }
-        sumDeg += value * angle.s;
-    }
+    const double sumDeg = LunarSum(d, m, mp, f, eccentricityFactor,
+                                   std::make_index_sequence<data::kLunarLongitudeTerms.size()>{});
     return ReduceDegrees(meanLongitudeDeg + sumDeg);
 }
 
@@ -130,6 +158,10 @@ PositionParts SplitPosition(double longitudeDeg) {
 void FormatPositionInto(double longitudeDeg, std::string& out) { FormatPositionInto(SplitPosition(longitudeDeg), out); }
 
 void FormatPositionInto(const PositionParts& parts, std::string& out) {
+    const auto within = [](int value, int below) { return static_cast<unsigned>(value) < static_cast<unsigned>(below); };
+    if (!within(parts.degreeInSign, 30) || !within(parts.minute, 60) || !within(parts.second, 60) ||
+        !within(parts.sign, 12))
+        throw std::domain_error("position pieces out of range");
     char buffer[32];
     char* p = WriteSmall(buffer, parts.degreeInSign);
     *p++ = '\xC2';  // U+00B0 DEGREE SIGN in UTF-8
@@ -145,7 +177,12 @@ void FormatPositionInto(const PositionParts& parts, std::string& out) {
     *p++ = abbreviation[0];
     *p++ = abbreviation[1];
     *p++ = abbreviation[2];
-    out.assign(buffer, static_cast<std::size_t>(p - buffer));
+    const auto length = static_cast<std::size_t>(p - buffer);
+    if (out.size() == length) {
+        std::memcpy(out.data(), buffer, length);  // same length as the text it replaces
+    } else {
+        out.assign(buffer, length);
+    }
 }
 
 std::string FormatPosition(double longitudeDeg) {

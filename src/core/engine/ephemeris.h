@@ -39,7 +39,8 @@ struct PositionParts {
 // The pieces FormatPosition writes, for the same longitudes (others throw std::domain_error).
 PositionParts SplitPosition(double longitudeDeg);
 
-// The long position text of given pieces, written into an existing string.
+// The long position text of given pieces, written into an existing string. Pieces outside
+// the ranges above throw std::domain_error.
 void FormatPositionInto(const PositionParts& parts, std::string& out);
 
 // The Moon step: reads state.birth, sets state.MoonLongitude and state.MoonPositionText.

@@ -19,64 +19,9 @@ const data::OrbitalElementRow& ElementRow(std::int16_t body) {
     return data::kOrbitalElements[static_cast<std::size_t>(body)];
 }
 
-// Degrees plus arcseconds per century times T, in radians; not reduced.
-double AngleAt(double valueDeg, double rateArcsec, double centuries) {
-    return (valueDeg + rateArcsec * centuries / kArcsecPerDegree) * kDegToRad;
-}
+// The public helpers below are defined here first so that the longitude code can inline them.
 
-// Distance from the Sun (AU) and true anomaly (radians) on a Kepler ellipse.
-struct OrbitPoint {
-    double radiusAu;
-    double trueAnomalyRad;
-};
-
-OrbitPoint SolveOrbit(const Elements& el) {
-    const double meanAnomaly = ReduceAngle(el.meanLongitudeRad - el.perihelionRad);
-    const double nu = TrueAnomaly(meanAnomaly, el.e);
-    const double r = el.a * (1.0 - el.e * el.e) / (1.0 + el.e * std::cos(nu));
-    return {r, nu};
-}
-
-// The Earth in the heliocentric ecliptic frame, AU; taken to lie in the ecliptic.
-struct EarthPosition {
-    double x;
-    double y;
-};
-
-EarthPosition EarthAt(double d) {
-    const Elements earth = OrbitalElements(kEarthBody, d);
-    const OrbitPoint p = SolveOrbit(earth);
-    const double angle = p.trueAnomalyRad + earth.perihelionRad;
-    return {p.radiusAu * std::cos(angle), p.radiusAu * std::sin(angle)};
-}
-
-// Geocentric longitude in degrees, [0, 360), of one body seen from the given Earth position.
-double LongitudeFrom(std::int16_t body, double d, const EarthPosition& earth) {
-    double xh = 0.0;
-    double yh = 0.0;
-    if (body != kEarthBody) {  // the Sun sits at the origin
-        const Elements el = OrbitalElements(body, d);
-        const OrbitPoint p = SolveOrbit(el);
-        const double u = p.trueAnomalyRad + el.perihelionRad - el.nodeRad;  // argument of latitude
-        const double cosNode = std::cos(el.nodeRad);
-        const double sinNode = std::sin(el.nodeRad);
-        const double cosU = std::cos(u);
-        const double sinU = std::sin(u);
-        const double cosI = std::cos(el.inclinationRad);
-        xh = p.radiusAu * (cosNode * cosU - sinNode * sinU * cosI);
-        yh = p.radiusAu * (sinNode * cosU + cosNode * sinU * cosI);
-    }
-    double lambda = ArcTan2(yh - earth.y, xh - earth.x) * kRadToDeg;  // [-180, 180]
-    while (lambda > 360.0) lambda -= 360.0;
-    while (lambda < 0.0) lambda += 360.0;
-    // A tiny negative angle plus 360 rounds to 360 itself, which lies outside every sign.
-    if (lambda >= 360.0) lambda -= 360.0;
-    return lambda;
-}
-
-}  // namespace
-
-double ReduceAngle(double radians) {
+inline double ReduceAngleRad(double radians) {
     const double turns = radians / kTwoPi;
     double whole;  // floor(turns) when turns >= 0, else floor(turns) + 1
     if (std::fabs(turns) < kExactIntegerLimit) {
@@ -92,7 +37,7 @@ double ReduceAngle(double radians) {
     return reduced;
 }
 
-double TrueAnomaly(double meanAnomalyRad, double e) {
+inline double TrueAnomalyRad(double meanAnomalyRad, double e) {
     const double m = meanAnomalyRad;
     double ecc = m + e * std::sin(m) * (1.0 + e * std::cos(m));  // eccentric anomaly, radians
     for (int step = 0; step < kKeplerMaxSteps; ++step) {
@@ -105,7 +50,7 @@ double TrueAnomaly(double meanAnomalyRad, double e) {
     return nu;
 }
 
-double ArcTan2(double y, double x) {
+inline double ArcTan2Rad(double y, double x) {
     if (x > 0.0) return std::atan(y / x);
     if (x < 0.0) {
         if (y == 0.0) return kPi;  // straight along the negative x axis
@@ -116,16 +61,100 @@ double ArcTan2(double y, double x) {
     return y > 0.0 ? kPi / 2.0 : -kPi / 2.0;
 }
 
+// Degrees plus arcseconds per century times T, in radians; not reduced.
+inline double AngleAt(double valueDeg, double rateArcsec, double centuries) {
+    return (valueDeg + rateArcsec * centuries / kArcsecPerDegree) * kDegToRad;
+}
+
+// The elements that place a body on its ellipse within the orbit plane.
+struct InPlaneElements {
+    double a;                 // AU
+    double e;
+    double perihelionRad;     // not reduced
+    double meanLongitudeRad;  // [0, 2*pi)
+};
+
+inline InPlaneElements InPlaneAt(const data::OrbitalElementRow& row, double centuries) {
+    return {row.semiMajorAxisAu + row.semiMajorAxisRateAu * centuries,
+            row.eccentricity + row.eccentricityRate * centuries,
+            AngleAt(row.perihelionDeg, row.perihelionRateArcsec, centuries),
+            ReduceAngleRad(AngleAt(row.meanLongitudeDeg, row.meanLongitudeRateArcsec, centuries))};
+}
+
+// Distance from the Sun (AU) and true anomaly (radians) on a Kepler ellipse.
+struct OrbitPoint {
+    double radiusAu;
+    double trueAnomalyRad;
+};
+
+inline OrbitPoint SolveOrbit(const InPlaneElements& el) {
+    const double meanAnomaly = ReduceAngleRad(el.meanLongitudeRad - el.perihelionRad);
+    const double nu = TrueAnomalyRad(meanAnomaly, el.e);
+    const double r = el.a * (1.0 - el.e * el.e) / (1.0 + el.e * std::cos(nu));
+    return {r, nu};
+}
+
+// The Earth in the heliocentric ecliptic frame, AU; taken to lie in the ecliptic, so its
+// inclination and node are not needed.
+struct EarthPosition {
+    double x;
+    double y;
+};
+
+EarthPosition EarthAt(double d) {
+    const InPlaneElements earth = InPlaneAt(data::kOrbitalElements[kEarthBody], d / kDaysPerCentury);
+    const OrbitPoint p = SolveOrbit(earth);
+    const double angle = p.trueAnomalyRad + earth.perihelionRad;
+    return {p.radiusAu * std::cos(angle), p.radiusAu * std::sin(angle)};
+}
+
+// Geocentric longitude in degrees, [0, 360), of one body seen from the given Earth position.
+double LongitudeFrom(std::int16_t body, double d, const EarthPosition& earth) {
+    double xh = 0.0;
+    double yh = 0.0;
+    if (body != kEarthBody) {  // the Sun sits at the origin
+        const data::OrbitalElementRow& row = data::kOrbitalElements[static_cast<std::size_t>(body)];
+        const double centuries = d / kDaysPerCentury;
+        const InPlaneElements el = InPlaneAt(row, centuries);
+        const double inclinationRad = AngleAt(row.inclinationDeg, row.inclinationRateArcsec, centuries);
+        const double nodeRad = AngleAt(row.nodeDeg, row.nodeRateArcsec, centuries);
+        const OrbitPoint p = SolveOrbit(el);
+        const double u = p.trueAnomalyRad + el.perihelionRad - nodeRad;  // argument of latitude
+        const double cosNode = std::cos(nodeRad);
+        const double sinNode = std::sin(nodeRad);
+        const double cosU = std::cos(u);
+        const double sinU = std::sin(u);
+        const double cosI = std::cos(inclinationRad);
+        xh = p.radiusAu * (cosNode * cosU - sinNode * sinU * cosI);
+        yh = p.radiusAu * (sinNode * cosU + cosNode * sinU * cosI);
+    }
+    double lambda = ArcTan2Rad(yh - earth.y, xh - earth.x) * kRadToDeg;  // [-180, 180]
+    while (lambda > 360.0) lambda -= 360.0;
+    while (lambda < 0.0) lambda += 360.0;
+    // A tiny negative angle plus 360 rounds to 360 itself, which lies outside every sign.
+    if (lambda >= 360.0) lambda -= 360.0;
+    return lambda;
+}
+
+}  // namespace
+
+double ReduceAngle(double radians) { return ReduceAngleRad(radians); }
+
+double TrueAnomaly(double meanAnomalyRad, double e) { return TrueAnomalyRad(meanAnomalyRad, e); }
+
+double ArcTan2(double y, double x) { return ArcTan2Rad(y, x); }
+
 Elements OrbitalElements(std::int16_t body, double d) {
     const data::OrbitalElementRow& row = ElementRow(body);
     const double t = d / kDaysPerCentury;  // Julian centuries from J2000
+    const InPlaneElements inPlane = InPlaneAt(row, t);
     Elements el{};
-    el.a = row.semiMajorAxisAu + row.semiMajorAxisRateAu * t;
-    el.e = row.eccentricity + row.eccentricityRate * t;
+    el.a = inPlane.a;
+    el.e = inPlane.e;
     el.inclinationRad = AngleAt(row.inclinationDeg, row.inclinationRateArcsec, t);
     el.nodeRad = AngleAt(row.nodeDeg, row.nodeRateArcsec, t);
-    el.perihelionRad = AngleAt(row.perihelionDeg, row.perihelionRateArcsec, t);
-    el.meanLongitudeRad = ReduceAngle(AngleAt(row.meanLongitudeDeg, row.meanLongitudeRateArcsec, t));
+    el.perihelionRad = inPlane.perihelionRad;
+    el.meanLongitudeRad = inPlane.meanLongitudeRad;
     return el;
 }
 

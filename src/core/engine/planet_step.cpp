@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 
@@ -76,7 +77,11 @@ void ShortPositionFromParts(const PositionParts& parts, std::string& out) {
                           ' ',
                           static_cast<char>('0' + parts.minute / 10),
                           static_cast<char>('0' + parts.minute % 10)};
-    out.assign(text, sizeof text);
+    if (out.size() == sizeof text) {
+        std::memcpy(out.data(), text, sizeof text);  // the usual case: same length as last run
+    } else {
+        out.assign(text, sizeof text);
+    }
 }
 
 // A zone text as a whole number. The table's texts are plain integers ("-10", "30"); those
@@ -147,7 +152,10 @@ std::optional<CivilDateTime> PlanetUniversalTime(const BirthData& birth) {
 }
 
 void ComputePlanets(ChartState& state) {
-    for (int slot = 0; slot < kBodyCount; ++slot) state.result.BodyNames[slot] = kBodyNames[slot];
+    for (int slot = 0; slot < kBodyCount; ++slot) {
+        std::string& name = state.result.BodyNames[slot];
+        if (name != kBodyNames[slot]) name = kBodyNames[slot];  // usually already there
+    }
 
     const std::optional<CivilDateTime> ut = PlanetUniversalTime(state.birth);
     if (!ut) return;  // the step ends here; the texts and positions keep their old values
