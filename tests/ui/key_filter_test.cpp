@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 
 #include "key_filter.h"
 #include "window_fixture.h"
@@ -151,6 +152,20 @@ TEST_F(KeyFilterTest, TabAndAccessKeysAreNotTyped) {
     PressKey(box("txtLatM"), Qt::Key_X, Qt::AltModifier);
     EXPECT_TRUE(box("txtLatM")->text().isEmpty());
     EXPECT_EQ(dialogs.onlyMessage().text, QStringLiteral("Please enter only numbers"));
+}
+
+TEST_F(KeyFilterTest, ComposedCharactersAreCheckedToo) {
+    QLineEdit* name = box("txtName");
+    name->setFocus();
+    auto commit = [&](const QString& text) {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QApplication::sendEvent(name, &event);
+    };
+    commit(QStringLiteral("Ren"));
+    commit(QStringLiteral("\u00e9"));
+    EXPECT_EQ(name->text(), QStringLiteral("Ren"));
+    EXPECT_EQ(dialogs.onlyMessage().text, QStringLiteral("Please enter only letters"));
 }
 
 TEST_F(KeyFilterTest, PastedTextIsNotFiltered) {

@@ -9,6 +9,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QTimer>
 #include <functional>
 
 #include "chart/run.h"
@@ -246,6 +247,23 @@ TEST_F(MainWindowTest, WebItemsAndLinkLabelsOpenTheirPages) {
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
+TEST_F(MainWindowTest, AboutShowsTheAboutBoxAndExitClosesTheWindow) {
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            shown = box->objectName();
+            box->close();
+        }
+    });
+    window.findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
+    EXPECT_EQ(shown, QStringLiteral("frmAbout"));
+    EXPECT_TRUE(window.isVisible());
+
+    window.findChild<QAction*>(QStringLiteral("mnuExit"))->trigger();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(dialogs.questions.empty()) << "closing asks nothing";
+}
+
 // The input checks, in their order: each case breaks one thing in an otherwise valid form.
 class InputCheckTest;
 struct CheckCase {
@@ -409,6 +427,21 @@ TEST_F(MainWindowTest, BackKeepsTheEntriesAndASecondRunRewritesTheReading) {
     button("cmdCalculate")->click();
     EXPECT_EQ(window.readingView()->toHtml(), byMenu);
     EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(MainWindowTest, RejectedRunFromTheReadingBringsTheFieldToTheFront) {
+    enterWorkedBirth();
+    button("cmdCalculate")->click();
+    ASSERT_TRUE(window.isReadingShown());
+    const QString reading = window.readingView()->toHtml();
+    FormValues f = window.formValues();
+    f.name.clear();
+    window.setFormValues(f);  // as an opened file with an empty name line does
+    window.findChild<QAction*>(QStringLiteral("mnuCalculate"))->trigger();
+    EXPECT_EQ(dialogs.onlyMessage().text, QStringLiteral("Please Enter Your Name"));
+    EXPECT_EQ(panelInFront(), entryPanel()) << "the field to correct is shown";
+    EXPECT_EQ(window.focusWidget(), box("txtName"));
+    EXPECT_EQ(window.readingView()->toHtml(), reading);
 }
 
 TEST_F(MainWindowTest, AccessKeyGetsTheReading) {
