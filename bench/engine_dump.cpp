@@ -6,13 +6,13 @@
 // Used by scripts/crosscheck_engine.py.
 
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <sstream>
 #include <string>
 
 #include "chart/chart_state.h"
 #include "engine/ephemeris.h"
-#include "engine/planet_position.h"
 #include "engine/planet_step.h"
 
 int main() {
@@ -44,16 +44,12 @@ int main() {
 
         ComputeMoon(state);
         ComputePlanets(state);
-        const auto ut = PlanetUniversalTime(b);
-        if (!ut) {
+        if (!PlanetUniversalTime(b)) {
             std::printf("FAILED\n");
             continue;
         }
-        const double d = DayNumber(static_cast<std::int16_t>(ut->year), static_cast<std::int16_t>(ut->month),
-                                   static_cast<std::int16_t>(ut->day), static_cast<std::int16_t>(ut->hour),
-                                   static_cast<std::int16_t>(ut->minute));
         std::printf("%.17g", state.MoonLongitude);
-        for (std::int16_t body = 0; body < kPlanetBodyCount; ++body) std::printf("\t%.17g", PlanetLongitude(body, d));
+        for (const double lon : state.PlanetLongitudes) std::printf("\t%.17g", lon);
         std::printf("\t%s", state.MoonPositionText.c_str());
         for (const auto& text : state.PlanetPositionTexts) std::printf("\t%s", text.c_str());
         for (const auto& text : state.result.BodyPositions) std::printf("\t%s", text.c_str());

@@ -178,6 +178,29 @@ TEST(ComputePlanets, NamesLongTextsAndMoonSlot) {
     EXPECT_EQ(state.PlanetPositionTexts[0], "1\xC2\xB0 54' 21\" Cap");           // Mercury
     EXPECT_EQ(state.PlanetPositionTexts[8], "11\xC2\xB0 27' 15\" Sag");          // Pluto
     EXPECT_EQ(state.result.BodyPositions[1], "13 Sco 18");                       // from MoonPositionText
+    for (std::int16_t body = 0; body < kPlanetBodyCount; ++body)
+        EXPECT_EQ(state.PlanetLongitudes[body], PlanetLongitude(body, 0.0)) << body;
+}
+
+// Each planet's short text is what ShortPosition reads from its long text, over many births.
+TEST(ComputePlanets, ShortTextsAgreeWithLongTexts) {
+    ChartState state = StateFor(1901, 1, 1, 0, 0, kGmt);
+    state.MoonPositionText = "1\xC2\xB0 2' 3\" Ari";
+    for (int i = 0; i < 3000; ++i) {
+        state.birth.Year = static_cast<std::int16_t>(1901 + i % 150);
+        state.birth.Month = static_cast<std::int16_t>(1 + i % 12);
+        state.birth.Day = static_cast<std::int16_t>(1 + i % 28);
+        state.birth.Hour = static_cast<std::int16_t>(i % 24);
+        state.birth.Minute = static_cast<std::int16_t>(i * 7 % 60);
+        ComputePlanets(state);
+        const int slotBody[kBodyCount] = {2, -1, 0, 1, 3, 4, 5, 6, 7, 8};
+        for (int slot = 0; slot < kBodyCount; ++slot) {
+            if (slotBody[slot] < 0) continue;
+            ASSERT_EQ(state.result.BodyPositions[slot], ShortPosition(state.PlanetPositionTexts[slotBody[slot]]))
+                << "slot " << slot << ", birth " << i;
+            ASSERT_EQ(state.PlanetPositionTexts[slotBody[slot]], FormatPosition(state.PlanetLongitudes[slotBody[slot]]));
+        }
+    }
 }
 
 // The whole chart of the worked run, captured from the form as the calculation run does.
@@ -246,6 +269,7 @@ protected:
     void ExpectNamesRewrittenAndRestKept() {
         EXPECT_EQ(state.result.BodyNames[0], "Sun");
         EXPECT_EQ(state.result.BodyNames[9], "Pluto");
+        EXPECT_EQ(state.PlanetLongitudes, previous.PlanetLongitudes);
         EXPECT_EQ(state.PlanetPositionTexts, previous.PlanetPositionTexts);
         EXPECT_EQ(state.result.BodyPositions, previous.result.BodyPositions);
     }

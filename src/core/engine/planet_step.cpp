@@ -166,6 +166,7 @@ void ComputePlanets(ChartState& state) {
     // Long texts by body index, then the chart slots. Each planet's short text is made from
     // the same pieces as its long text, which is what ShortPosition would read back.
     const std::array<double, kPlanetBodyCount> longitudes = PlanetLongitudes(d);
+    state.PlanetLongitudes = longitudes;
     std::array<PositionParts, kPlanetBodyCount> parts;
     for (int body = 0; body < kPlanetBodyCount; ++body) {
         parts[body] = SplitPosition(longitudes[body]);

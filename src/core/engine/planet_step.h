@@ -26,11 +26,16 @@ struct CivilDateTime {
 };
 
 // Local date and time plus the zone's hour and minute texts, with carry into day, month and
-// year. Empty when a text is not a number or the local date does not exist.
+// year (proleptic Gregorian calendar). Empty when a text is not a number, the local date
+// does not exist, the hour is outside 0..23 or the minute outside 0..59, or the Universal
+// year leaves the 16-bit range.
 std::optional<CivilDateTime> PlanetUniversalTime(const BirthData& birth);
 
-// The planet step: reads state.birth and state.MoonPositionText; writes
-// state.PlanetPositionTexts and state.result. On a failure it stops where it is.
+// The planet step: reads state.birth and state.MoonPositionText; writes state.result's
+// names, then state.PlanetLongitudes with state.PlanetPositionTexts, then state.result's
+// positions. On a failure (a zone text that is not a number, a local date or time that does
+// not exist, no Moon text to take over) it stops where it is: what it wrote stays, the rest
+// keeps the previous run's values. It throws nothing.
 void ComputePlanets(ChartState& state);
 
 }  // namespace zodiara
