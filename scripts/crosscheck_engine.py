@@ -7,10 +7,15 @@ through bench/engine_dump (or a given executable): every position text must be e
 every longitude within 1e-9 degree.
 
     scripts/crosscheck_engine.py [--count 2000] [--seed 1] [--dump build/bin/engine_dump]
+                                 [--cli build/bin/zodiara-cli --cli-count 200]
+
+With --cli, a further set of births also goes through the command-line tool (one process
+per birth, JSON output), whose ten longitudes and short positions are compared the same way.
 """
 
 import argparse
 import datetime
+import json
 import math
 import random
 import subprocess
@@ -266,11 +271,41 @@ def random_birth(rng):
             rng.randint(0, 1), rng.randint(0, 1))
 
 
+def check_cli(cli, count, rng):
+    """Births through the command-line tool; returns the number of births that differ."""
+    failures = 0
+    worst = 0.0
+    for _ in range(count):
+        birth = random_birth(rng)
+        year, month, day, hour, minute, zone, lon_deg, lon_min, east, dst = birth
+        command = [cli, "--format", "json", "--name", "Check", "--date", f"{year:04d}-{month:02d}-{day:02d}",
+                   "--time", f"{hour:02d}:{minute:02d}", "--zone", str(zone), "--lat", "10:0N",
+                   "--lon", f"{lon_deg}:{lon_min}{'E' if east else 'W'}", "--city", "C", "--state", "S",
+                   "--country", "K"] + (["--dst"] if dst else [])
+        result = json.loads(subprocess.run(command, capture_output=True, text=True, check=True).stdout)
+        want_lons, want_texts = expected(birth)
+        slot_lons = [want_lons[0] if body is None else want_lons[1 + body] for body in SLOT_BODY]
+        bad = False
+        for slot, body in enumerate(result["bodies"]):
+            diff = abs(body["longitude"] - slot_lons[slot])
+            diff = min(diff, 360 - diff)
+            worst = max(worst, diff)
+            if diff > TOLERANCE_DEG or body["position"] != want_texts[10 + slot]:
+                bad = True
+        if bad:
+            failures += 1
+            print("command-line tool differs for", birth)
+    print(f"command-line tool: {count} births, {failures} differing, largest longitude difference {worst:.3g} degree")
+    return failures
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--count", type=int, default=2000)
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--dump", default="build/bin/engine_dump")
+    parser.add_argument("--cli", help="zodiara-cli to check as well")
+    parser.add_argument("--cli-count", type=int, default=200)
     args = parser.parse_args()
 
     rng = random.Random(args.seed)
@@ -306,6 +341,8 @@ def main():
                 if g != w:
                     print(f"  engine {g!r} != expected {w!r}")
 
+    cli_failures = check_cli(args.cli, args.cli_count, rng) if args.cli else 0
+
     texts = len(births) * 20
     print(f"births: {len(births)}, texts compared: {texts}, longitudes compared: {len(births) * 10}")
     print(f"births with a differing text: {text_mismatches}")
@@ -313,7 +350,7 @@ def main():
     print(f"Moon: largest difference {worst['Moon']:.3g} degree, {identical['Moon']} of {len(births)} identical")
     print(f"planets: largest difference {worst['planets']:.3g} degree, "
           f"{identical['planets']} of {len(births) * 9} identical")
-    return 1 if text_mismatches or lon_failures else 0
+    return 1 if text_mismatches or lon_failures or cli_failures else 0
 
 
 if __name__ == "__main__":
