@@ -65,10 +65,10 @@ const Births& SampleBirths() {
             b.IsEast = pick(0, 1) ? kTrue : kFalse;
             b.IsDaylightSaving = pick(0, 3) == 0 ? kTrue : kFalse;
 
-            const auto ut = PlanetUniversalTime(b);
-            const double d = DayNumber(static_cast<std::int16_t>(ut->year), static_cast<std::int16_t>(ut->month),
-                                       static_cast<std::int16_t>(ut->day), static_cast<std::int16_t>(ut->hour),
-                                       static_cast<std::int16_t>(ut->minute));
+            const CivilDateTime ut = PlanetUniversalTime(b).value();
+            const double d = DayNumber(static_cast<std::int16_t>(ut.year), static_cast<std::int16_t>(ut.month),
+                                       static_cast<std::int16_t>(ut.day), static_cast<std::int16_t>(ut.hour),
+                                       static_cast<std::int16_t>(ut.minute));
             s.births.push_back(b);
             s.universalJulianDates.push_back(2451545.0 + d);
         }

@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Independent check of Zodiara's astronomical engine.
 
-Computes the Moon and the planets for random births from the engine's definition, written
-out here step by step in plain Python, and compares them with what the C++ engine prints
-through bench/engine_dump (or a given executable): every position text must be equal and
-every longitude within 1e-9 degree.
+Computes the Moon and the planets for random births from the engine's formulas, written out
+here once more, step by step, in plain Python, and compares them with what the C++ engine
+prints through bench/engine_dump (or a given executable): every position text must be equal
+and every longitude within 1e-9 degree.
 
     scripts/crosscheck_engine.py [--count 2000] [--seed 1] [--dump build/bin/engine_dump]
                                  [--cli build/bin/zodiara-cli --cli-count 200]

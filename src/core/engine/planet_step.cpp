@@ -43,24 +43,14 @@ bool ShortPositionInto(std::string_view longText, std::string& out) {
     const std::string_view min = TrimBlanks(p.substr(minuteStart, apostropheAt - minuteStart));
     const std::string_view sign = TrimBlanks(p.substr(p.size() >= 3 ? p.size() - 3 : 0));
 
-    char buffer[64];
-    const std::size_t length = (deg.size() <= 1 ? 2 : deg.size()) + 1 + sign.size() + 1 +
-                               (min.size() <= 1 ? 2 : min.size());
-    char* q = length <= sizeof buffer ? buffer : nullptr;
-    std::string slow;
-    if (q == nullptr) {  // a hand-made text with long pieces
-        slow.resize(length);
-        q = slow.data();
-    }
-    char* const start = q;
-    if (deg.size() <= 1) *q++ = '0';
-    for (const char c : deg) *q++ = c;
-    *q++ = ' ';
-    for (const char c : sign) *q++ = c;
-    *q++ = ' ';
-    if (min.size() <= 1) *q++ = '0';
-    for (const char c : min) *q++ = c;
-    out.assign(start, static_cast<std::size_t>(q - start));
+    out.clear();
+    if (deg.size() <= 1) out += '0';
+    out += deg;
+    out += ' ';
+    out += sign;
+    out += ' ';
+    if (min.size() <= 1) out += '0';
+    out += min;
     return true;
 }
 
