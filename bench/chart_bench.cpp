@@ -118,8 +118,11 @@ void BM_SwissEphemeris(benchmark::State& bench) {
 }
 BENCHMARK(BM_SwissEphemeris)->Name(kSwissChart);
 
-// Room for the chart followed by its reading: register it here under its own name, with
-// the same "charts/s" counter, and add its line to PrintSummary below.
+// ---- The chart followed by its reading ----------------------------------------------------
+// Place for the second case: a BM_ChartWithReading like BM_Chart that also runs the reading
+// step into a sink, registered here with its own ->Name(...) and the same "charts/s"
+// counter. The summary below prints every case's rate, so it shows up there by itself.
+// --------------------------------------------------------------------------------------------
 
 // Console output as usual, plus the charts/s rate of every run, kept by benchmark name.
 class RateKeeper : public benchmark::ConsoleReporter {
@@ -141,12 +144,12 @@ public:
         ConsoleReporter::ReportRuns(runs);
     }
 
+    // Each case's rate on a line, then our chart against the Swiss Ephemeris.
     void PrintSummary() const {
+        for (const auto& [name, rate] : rates_) std::printf("%s: %.0f charts/s\n", name.c_str(), rate);
         const auto ours = rates_.find(kOurChart);
         const auto swiss = rates_.find(kSwissChart);
         if (ours == rates_.end() || swiss == rates_.end() || swiss->second <= 0.0) return;
-        std::printf("chart: %.0f charts/s, Swiss Ephemeris (Moshier): %.0f charts/s\n", ours->second,
-                    swiss->second);
         std::printf("ratio: our chart is %.1fx the Swiss Ephemeris rate\n", ours->second / swiss->second);
     }
 

@@ -123,7 +123,8 @@ double JulianDayNumber(std::int16_t month, std::int16_t day, std::int16_t year) 
 }
 
 // The sines of the 25 arguments come from the sines and cosines of D, M, M' and F by the
-// angle-sum rule instead of 25 separate sines; the two agree to about 1e-11 degree.
+// angle-sum rule instead of 25 separate sines. The terms differ from separately taken sines
+// by rounding only: the sum agrees to better than 1e-10 degree over the years 1901..2050.
 double MoonLongitudeAt(double julianDayNumber, double utHours) {
     const double t = (julianDayNumber - kJ2000 + utHours / 24.0 - 0.5) / kDaysPerCentury;
     const double meanLongitudeDeg = 218.3164591 + 481267.88134236 * t;  // L'
@@ -155,10 +156,14 @@ PositionParts SplitPosition(double longitudeDeg) {
     return {deg - 30 * sign, min, sec, sign};
 }
 
-void FormatPositionInto(double longitudeDeg, std::string& out) { FormatPositionInto(SplitPosition(longitudeDeg), out); }
+void FormatPositionInto(double longitudeDeg, std::string& out) {
+    FormatPositionInto(SplitPosition(longitudeDeg), out);
+}
 
 void FormatPositionInto(const PositionParts& parts, std::string& out) {
-    const auto within = [](int value, int below) { return static_cast<unsigned>(value) < static_cast<unsigned>(below); };
+    const auto within = [](int value, int below) {
+        return static_cast<unsigned>(value) < static_cast<unsigned>(below);
+    };
     if (!within(parts.degreeInSign, 30) || !within(parts.minute, 60) || !within(parts.second, 60) ||
         !within(parts.sign, 12))
         throw std::domain_error("position pieces out of range");
