@@ -98,10 +98,10 @@ def reduce_angle(x):
 
 def true_anomaly(m, e):
     big_e = m + e * math.sin(m) * (1 + e * math.cos(m))
-    for _ in range(100):
+    while True:  # no step limit here: every orbit of the table converges in a few steps
         e1 = big_e
         big_e = e1 - (e1 - e * math.sin(e1) - m) / (1 - e * math.cos(e1))
-        if not abs(big_e - e1) > 1e-12:
+        if abs(big_e - e1) <= 1e-12:
             break
     nu = 2 * math.atan(math.sqrt((1 + e) / (1 - e)) * math.tan(0.5 * big_e))
     if nu < 0:

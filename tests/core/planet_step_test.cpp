@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <stdexcept>
+#include <string>
 
 #include "chart/capture.h"
 #include "engine/ephemeris.h"
@@ -253,6 +255,40 @@ TEST(ComputePlanets, ZoneCarryUsesTheShiftedDate) {
     }
     EXPECT_EQ(indian.PlanetPositionTexts, greenwich.PlanetPositionTexts);
     EXPECT_EQ(indian.result, greenwich.result);
+}
+
+// The Moon step converts the time its own way. With the place on the zone's side of
+// Greenwich both steps meet the same instant, daylight saving puts the Moon an hour earlier,
+// and a place on the other side puts the two instants twice the zone offset apart.
+TEST(ComputePlanets, MoonAndPlanetInstants) {
+    struct Case {
+        const char* what;
+        int zone;
+        bool east, daylightSaving;
+        double moonMinusPlanetsHours;
+    };
+    const Case cases[] = {
+        {"EST, west place", kEst, false, false, 0.0},
+        {"EST, west place, daylight saving", kEst, false, true, -1.0},
+        {"Indian Time, east place", kIndian, true, false, 0.0},
+        {"Indian Time, west place", kIndian, false, false, 11.0},
+    };
+    for (const auto& c : cases) {
+        ChartState state = StateFor(1980, 1, 1, 1, 0, c.zone);
+        state.birth.ZoneHours = static_cast<std::int16_t>(std::abs(std::stoi(state.birth.ZoneHoursText)));
+        state.birth.ZoneMinutes = static_cast<std::int16_t>(std::abs(std::stoi(state.birth.ZoneMinutesText)));
+        state.birth.LonDeg = 75;
+        state.birth.IsEast = c.east ? kTrue : kFalse;
+        state.birth.IsDaylightSaving = c.daylightSaving ? kTrue : kFalse;
+        ComputeMoon(state);
+        const CivilDateTime ut = PlanetUniversalTime(state.birth).value();
+        const double planetHours = ut.hour + ut.minute / 60.0;
+        const double moonAtPlanetInstant =
+            MoonLongitudeAt(JulianDayNumber(static_cast<std::int16_t>(ut.month), static_cast<std::int16_t>(ut.day),
+                                            static_cast<std::int16_t>(ut.year)),
+                            planetHours + c.moonMinusPlanetsHours);
+        EXPECT_NEAR(state.MoonLongitude, moonAtPlanetInstant, 1e-9) << c.what;
+    }
 }
 
 // A failure ends the step where it happens: the names are written first, everything after
