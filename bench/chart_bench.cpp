@@ -17,6 +17,8 @@
 #include "engine/ephemeris.h"
 #include "engine/planet_position.h"
 #include "engine/planet_step.h"
+#include "reading/dignity_reading.h"
+#include "reading/reading_sink.h"
 
 namespace {
 
@@ -118,11 +120,25 @@ void BM_SwissEphemeris(benchmark::State& bench) {
 }
 BENCHMARK(BM_SwissEphemeris)->Name(kSwissChart);
 
-// ---- The chart followed by its reading ----------------------------------------------------
-// Place for the second case: a BM_ChartWithReading like BM_Chart that also runs the reading
-// step into a sink, registered here with its own ->Name(...) and the same "charts/s"
-// counter. The summary below prints every case's rate, so it shows up there by itself.
-// --------------------------------------------------------------------------------------------
+// The chart followed by its reading, written into a recording sink.
+void BM_ChartWithReading(benchmark::State& bench) {
+    const Births& sample = SampleBirths();
+    ChartState state;
+    state.zones = sample.zones;
+    RecordingSink sink;
+    std::size_t i = 0;
+    for (auto _ : bench) {
+        state.birth = sample.births[i++ & (kBirthCount - 1)];
+        ComputeMoon(state);
+        ComputePlanets(state);
+        WriteDignityReading(state, sink);
+        benchmark::DoNotOptimize(sink.runs().data());
+        benchmark::ClobberMemory();
+    }
+    bench.counters[kChartsPerSecond] = benchmark::Counter(static_cast<double>(bench.iterations()),
+                                                          benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ChartWithReading)->Name("chart_with_reading");
 
 // Console output as usual, plus the charts/s rate of every run, kept by benchmark name.
 class RateKeeper : public benchmark::ConsoleReporter {
