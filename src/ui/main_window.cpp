@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -16,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSettings>
 #include <QStackedLayout>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -27,11 +30,23 @@
 #include "dialogs.h"
 #include "key_filter.h"
 #include "reading_view.h"
+#include "storage/reading_file.h"
 
 namespace zodiara::ui {
 namespace {
 
 const QString kWindowCaption = QStringLiteral("Zodiara v1.15");
+
+// The reading panel's caption, and the one it has while its reading comes from the precise
+// engine.
+const QString kReadingCaption = QStringLiteral("Zodiara");
+const QString kPreciseReadingCaption = QStringLiteral("Zodiara (precise positions)");
+
+const QString kReadingFileFilter = QStringLiteral("Zodiara (*.zdr)");
+const QString kReadingFileSuffix = QStringLiteral("zdr");
+const QString kOpenTitle = QStringLiteral("Select the source file");
+
+const QString kPreciseKey = QStringLiteral("Settings/PrecisePositions");
 
 const QString kForumAdvert = QStringLiteral(
     "Talk about your chart with other stargazers in the Starhall astrology forum. Click here to visit!");
@@ -163,10 +178,53 @@ void SelectText(QComboBox* list, const std::string& text) {
     if (index >= 0) list->setCurrentIndex(index);
 }
 
+// The settings store of the application, kept under the executable's name.
+std::unique_ptr<QSettings> ApplicationSettings() {
+    QString name = QCoreApplication::applicationName();
+    if (name.isEmpty()) name = QStringLiteral("zodiara");
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, name, name);
+}
+
+// A name typed without extension gets the reading file's one, as the save dialog does it:
+// only when the last part of the path has no dot at all and is not a folder.
+QString WithReadingSuffix(const QString& path) {
+    const QFileInfo info(path);
+    const QString name = info.fileName();
+    if (name.isEmpty() || name.contains(QLatin1Char('.')) || info.isDir()) return path;
+    return path + QLatin1Char('.') + kReadingFileSuffix;
+}
+
+// The question before a save that would leave characters out, naming each field and what it
+// would lose.
+QString LostCharactersQuestion(const std::vector<zodiara::LostCharacters>& lost) {
+    QStringList parts;
+    for (const auto& field : lost) {
+        parts << QStringLiteral("%1 would lose \"%2\"")
+                     .arg(QString::fromStdString(field.field), QString::fromStdString(field.characters));
+    }
+    return QStringLiteral("The file cannot hold some characters: %1. Save without them?")
+        .arg(parts.join(QStringLiteral(", ")));
+}
+
+// Texts of the storage routines name files with the bytes the file system uses.
+QString FromFileSystemText(const std::string& text) {
+    return QFile::decodeName(QByteArray::fromStdString(text));
+}
+
 }  // namespace
 
 MainWindow::MainWindow(UserDialogs& dialogs, QWidget* parent)
-    : QMainWindow(parent), dialogs_(dialogs) {
+    : MainWindow(dialogs, ApplicationSettings(), nullptr, parent) {}
+
+MainWindow::MainWindow(UserDialogs& dialogs, QSettings& settings, QWidget* parent)
+    : MainWindow(dialogs, nullptr, &settings, parent) {}
+
+MainWindow::MainWindow(UserDialogs& dialogs, std::unique_ptr<QSettings> ownSettings, QSettings* givenSettings,
+                       QWidget* parent)
+    : QMainWindow(parent),
+      dialogs_(dialogs),
+      ownSettings_(std::move(ownSettings)),
+      settings_(givenSettings ? *givenSettings : *ownSettings_) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(kWindowCaption);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -192,6 +250,10 @@ void MainWindow::createActions() {
         return action;
     };
     mnuCalculate_ = make("mnuCalculate", QStringLiteral("Get My Natal &Chart"));
+    mnuPrecise_ = make("mnuPrecise", QStringLiteral("&Precise Positions"));
+    mnuPrecise_->setCheckable(true);
+    // Off unless the user switched it on in an earlier run; only "true" counts as on.
+    mnuPrecise_->setChecked(settings_.value(kPreciseKey).toString() == QLatin1String("true"));
     mnuExit_ = make("mnuExit", QStringLiteral("&Exit"));
     mnuOnline_ = make("mnuOnline", QStringLiteral("&Online Help"));
     mnuVisit_ = make("mnuVisit", QStringLiteral("&Visit Us Online"));
@@ -204,6 +266,7 @@ void MainWindow::createActions() {
     mnuMakeMoney_->setEnabled(false);
 
     connect(mnuCalculate_, &QAction::triggered, this, &MainWindow::calculate);
+    connect(mnuPrecise_, &QAction::toggled, this, &MainWindow::usePrecisePositions);
     connect(mnuExit_, &QAction::triggered, this, &QWidget::close);
     connect(mnuOnline_, &QAction::triggered, this, [this] { openPage(WebPage::OnlineHelp); });
     connect(mnuVisit_, &QAction::triggered, this, [this] { openPage(WebPage::ForumHome); });
@@ -217,6 +280,7 @@ void MainWindow::createMenus() {
     mnuFile_ = menuBar()->addMenu(QStringLiteral("&File"));
     mnuFile_->setObjectName(QStringLiteral("mnuFile"));
     mnuFile_->addAction(mnuCalculate_);
+    mnuFile_->addAction(mnuPrecise_);
     mnuFile_->addSeparator()->setObjectName(QStringLiteral("mnuFileSep"));
     mnuFile_->addAction(mnuExit_);
 
@@ -356,7 +420,7 @@ void MainWindow::createEntryPanel() {
 }
 
 void MainWindow::createReadingPanel() {
-    frame2_ = new QGroupBox(QStringLiteral("Zodiara"));
+    frame2_ = new QGroupBox(kReadingCaption);
     frame2_->setObjectName(QStringLiteral("Frame2"));
     frame2_->setFont(CaptionFont());
 
@@ -589,8 +653,38 @@ QWidget* MainWindow::fieldWidget(zodiara::FormField field) const {
 }
 
 void MainWindow::calculate() {
-    if (const auto failure = zodiara::RunCalculation(formValues(), state_, *rtb_))
+    const bool precise = precisePositions();
+    const auto engine = precise ? zodiara::Engine::Precise : zodiara::Engine::Defined;
+    if (const auto failure = zodiara::RunCalculation(formValues(), state_, *rtb_, engine)) {
         reportInvalidInput(*failure);
+        return;
+    }
+    // Only a new reading changes the caption: it tells which engine placed the bodies of the
+    // reading in the panel.
+    showReadingCaption(precise);
+}
+
+bool MainWindow::precisePositions() const {
+    return mnuPrecise_->isChecked();
+}
+
+void MainWindow::usePrecisePositions(bool on) {
+    if (mnuPrecise_->isChecked() != on) {
+        mnuPrecise_->setChecked(on);  // comes back here through the item's toggled signal
+        return;
+    }
+    settings_.setValue(kPreciseKey, on);
+    // A store that cannot be written only means the choice is not remembered next time; the
+    // calculations of this run follow it all the same.
+    settings_.sync();
+    // The reading in front follows the choice at once, so that its caption and its bodies
+    // never come from different engines. Its entries are those of the reading: the entry
+    // panel cannot be changed while the reading is in front.
+    if (isReadingShown()) calculate();
+}
+
+void MainWindow::showReadingCaption(bool precise) {
+    frame2_->setTitle(precise ? kPreciseReadingCaption : kReadingCaption);
 }
 
 void MainWindow::findLocation() {
@@ -642,9 +736,56 @@ void MainWindow::setLocationSearch(LocationSearchHook hook) {
     locationSearch_ = std::move(hook);
 }
 
-void MainWindow::openReading() {}
+QString MainWindow::chooseReadingFile(bool save, const QString& title, const QString& initialName) {
+    FileRequest request;
+    request.save = save;
+    request.title = title;
+    request.initialName = initialName;
+    request.filter = kReadingFileFilter;
+    request.defaultSuffix = kReadingFileSuffix;
+    const QString path = dialogs_.chooseFile(this, request);
+    if (path.isEmpty() || !save) return path;
+    // Whatever dialog answered, a name typed without extension is saved as a reading file.
+    return WithReadingSuffix(path);
+}
 
-void MainWindow::saveReading() {}
+void MainWindow::openReading() {
+    const QString path = chooseReadingFile(false, kOpenTitle, QString());
+    if (path.isEmpty()) return;
+    const std::string filePath = QFile::encodeName(path).toStdString();
+    if (!zodiara::HasReadingFileExtension(filePath)) {
+        dialogs_.showMessage(this, MessageIcon::Critical, QString::fromUtf8(zodiara::kCheckFileMessage));
+        return;
+    }
+    const zodiara::ReadingFileRead read = zodiara::ReadReadingFile(filePath);
+    if (!read.lines) {
+        const QString message = read.notAReadingFile ? QString::fromUtf8(zodiara::kCheckFileMessage)
+                                                     : FromFileSystemText(read.error);
+        dialogs_.showMessage(this, MessageIcon::Critical, message);
+        return;
+    }
+    // Each control takes its line on its own terms; a value it refuses leaves it as it was.
+    zodiara::FormValues form = formValues();
+    zodiara::ApplyReadingLines(*read.lines, form);
+    setFormValues(form);
+    calculate();
+}
+
+void MainWindow::saveReading() {
+    const QString path = chooseReadingFile(true, kAppTitle, lastSaveFileName_);
+    if (path.isEmpty()) return;
+    lastSaveFileName_ = path;
+
+    // The birth data of the reading in the panel, with the zone list position of now.
+    const zodiara::EncodedReading encoded = zodiara::EncodeReadingFile(state_.birth, cboTimeZone_->currentIndex());
+    if (!encoded.lost.empty() &&
+        !dialogs_.askYesNo(this, MessageIcon::Information, LostCharactersQuestion(encoded.lost)))
+        return;
+    // The file is replaced only once the new one is completely written; on failure the user
+    // is told, and a file that was there stays as it was.
+    if (const auto error = zodiara::WriteFileAtomically(QFile::encodeName(path).toStdString(), encoded.bytes))
+        dialogs_.showMessage(this, MessageIcon::Critical, FromFileSystemText(*error));
+}
 
 void MainWindow::showAbout() {
     ShowAboutBox(this, dialogs_);

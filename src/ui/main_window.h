@@ -5,6 +5,8 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QString>
+#include <memory>
 
 #include "chart/chart_state.h"
 #include "chart/form_values.h"
@@ -22,6 +24,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QRadioButton;
+class QSettings;
 class QStackedWidget;
 
 namespace zodiara::ui {
@@ -33,7 +36,10 @@ class UserDialogs;
 class MainWindow final : public QMainWindow {
     Q_OBJECT
 public:
+    // Keeps its own choices (the precise positions) in the application's settings store.
     explicit MainWindow(UserDialogs& dialogs, QWidget* parent = nullptr);
+    // Keeps its choices in the given store, which must outlive the window.
+    MainWindow(UserDialogs& dialogs, QSettings& settings, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // Every control of the entry panel as it stands: texts as typed, list positions and
@@ -59,6 +65,12 @@ public:
     ReadingView* readingView() const { return rtb_; }
     bool isReadingShown() const;
 
+    // The file offered by the next save dialog: the one chosen in the last save dialog that
+    // was not cancelled, empty before that.
+    const QString& lastSaveFileName() const { return lastSaveFileName_; }
+    // Whether calculations place the bodies with the precise engine (mnuPrecise).
+    bool precisePositions() const;
+
 public slots:
     void calculate();         // cmdCalculate, mnuCalculate
     void showEntryPanel();    // cmdBack
@@ -67,11 +79,15 @@ public slots:
     void openReading();       // cmdOpen
     void saveReading();       // cmdSave
     void showAbout();         // mnuAbout
+    void usePrecisePositions(bool on);  // mnuPrecise
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    MainWindow(UserDialogs& dialogs, std::unique_ptr<QSettings> ownSettings, QSettings* givenSettings,
+               QWidget* parent);
+
     void createActions();
     void createMenus();
     void createEntryPanel();
@@ -86,9 +102,14 @@ private:
     void reportInvalidInput(const zodiara::ValidationFailure& failure);
     QWidget* fieldWidget(zodiara::FormField field) const;
     void openPage(WebPage page);
+    QString chooseReadingFile(bool save, const QString& title, const QString& initialName);
+    void showReadingCaption(bool precise);
 
     UserDialogs& dialogs_;
+    std::unique_ptr<QSettings> ownSettings_;  // the application's store, unless one was given
+    QSettings& settings_;
     zodiara::ChartState state_;
+    QString lastSaveFileName_;
     LocationSearchHook locationSearch_;
     bool centred_ = false;
     QPointer<QWidget> entryFocus_;  // where the focus was when the reading came to the front
@@ -97,6 +118,7 @@ private:
     QMenu* mnuFile_ = nullptr;
     QMenu* mnuHelp_ = nullptr;
     QAction* mnuCalculate_ = nullptr;
+    QAction* mnuPrecise_ = nullptr;
     QAction* mnuExit_ = nullptr;
     QAction* mnuOnline_ = nullptr;
     QAction* mnuVisit_ = nullptr;
