@@ -81,6 +81,7 @@ int main(int argc, char** argv) {
     cli::BirthOptions birth;
     std::string format, openPath, savePath;
     bool listZones = false;
+    bool precise = false;
 
     app.add_option("--name", birth.name, "Name")->option_text("TEXT");
     app.add_option("--date", birth.date, "Date of birth, 1901-01-01 to 2050-12-31")->option_text("YYYY-MM-DD");
@@ -100,6 +101,7 @@ int main(int argc, char** argv) {
     app.add_option("--save", savePath, "Save the birth data to a reading file after the calculation")
         ->option_text("FILE.zdr");
     app.add_flag("--zones", listZones, "List the 71 time zones: index, tab, name");
+    app.add_flag("--precise", precise, "True positions of date from the Swiss Ephemeris");
 
     try {
         app.parse(argc, argv);
@@ -134,9 +136,10 @@ int main(int argc, char** argv) {
 
     ChartState state;
     RecordingSink sink;
-    if (const auto failure = RunCalculation(form, state, sink)) return Refuse(failure->message);
+    const Engine engine = precise ? Engine::Precise : Engine::Defined;
+    if (const auto failure = RunCalculation(form, state, sink, engine)) return Refuse(failure->message);
 
-    const cli::ChartOutput chart{state, sink.runs(), "defined"};
+    const cli::ChartOutput chart{state, sink.runs(), precise ? "precise" : "defined"};
     const cli::Format chosen = format == "json"   ? cli::Format::Json
                                : format == "text" ? cli::Format::Text
                                : format == "ansi" ? cli::Format::Ansi
