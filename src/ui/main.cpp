@@ -1,21 +1,12 @@
-// Zodiara: start the application and show the main window.
+// Zodiara: one copy at a time, the update reminder, the main window and, once that has
+// closed, the exit screen from which the program ends.
 #include <QApplication>
 
 #include "dialogs.h"
-#include "main_window.h"
-
-namespace {
-
-int RunApplication(QApplication& app) {
-    zodiara::ui::SystemDialogs dialogs;
-    zodiara::ui::MainWindow window(dialogs);
-    window.show();
-    return app.exec();
-}
-
-}  // namespace
+#include "startup.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    return RunApplication(app);
+    zodiara::ui::SystemDialogs dialogs;
+    return zodiara::ui::RunZodiara(app, dialogs);
 }

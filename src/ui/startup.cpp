@@ -1,0 +1,88 @@
+#include "startup.h"
+
+#include <QApplication>
+#include <QSettings>
+
+#include "about_box.h"
+#include "dialogs.h"
+#include "exit_screen.h"
+#include "location_dialog.h"
+#include "main_window.h"
+#include "quit_application.h"
+#include "single_instance.h"
+#include "update_reminder.h"
+
+namespace zodiara::ui {
+
+Session::Session(UserDialogs& dialogs, std::unique_ptr<SingleInstance> instance,
+                 std::unique_ptr<QSettings> settings)
+    : dialogs_(dialogs), instance_(std::move(instance)), settings_(std::move(settings)) {}
+
+Session::~Session() {
+    if (mainWindow_) {
+        disconnect(mainWindow_, nullptr, this, nullptr);
+        delete mainWindow_.data();
+    }
+    delete exitScreen_.data();
+}
+
+MainWindow* Session::mainWindow() const {
+    return mainWindow_;
+}
+
+ExitScreen* Session::exitScreen() const {
+    return exitScreen_;
+}
+
+std::unique_ptr<Session> Session::start(UserDialogs& dialogs, const QString& lockPath,
+                                        std::unique_ptr<QSettings> settings, QDate today,
+                                        const MainWindowSetup& setup) {
+    auto instance = std::make_unique<SingleInstance>(lockPath);
+    if (!instance->tryAcquire()) {
+        // The copy that is already running is left as it is.
+        dialogs.showMessage(nullptr, MessageIcon::Information, kAlreadyRunning);
+        QuitApplication();
+        return nullptr;
+    }
+    // The program ends only from the exit screen, never because its last window closed:
+    // between the main window and the exit screen no window is open.
+    QApplication::setQuitOnLastWindowClosed(false);
+    std::unique_ptr<Session> session(new Session(dialogs, std::move(instance), std::move(settings)));
+    // The reminder cannot stop start-up: a store that cannot be read or written leaves it
+    // without a question, and the main window opens all the same.
+    UpdateReminder(dialogs, *session->settings_, today);
+    session->openMainWindow(setup);
+    return session;
+}
+
+void Session::openMainWindow(const MainWindowSetup& setup) {
+    mainWindow_ = new MainWindow(dialogs_, *settings_);
+    if (setup) setup(*mainWindow_);
+    // Closing the main window (close box or Exit) discards the entries and the reading
+    // without asking; the exit screen takes over once the window is gone.
+    mainWindow_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(mainWindow_, &QObject::destroyed, this, &Session::mainWindowClosed);
+    mainWindow_->show();
+}
+
+void Session::mainWindowClosed() {
+    if (QuitInProgress() || exitScreen_) return;
+    exitScreen_ = ShowExitScreen(dialogs_);
+}
+
+int RunZodiara(QApplication& app, UserDialogs& dialogs) {
+    QApplication::setWindowIcon(ProgramIcon());
+    // Settings live under the executable's name.
+    QString name = QCoreApplication::applicationName();
+    if (name.isEmpty()) name = QStringLiteral("zodiara");
+    auto settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, name, name);
+    const auto useAtlas = [&dialogs](MainWindow& window) {
+        window.setLocationSearch(MakeAtlasLocationSearch(&window, dialogs));
+    };
+    const auto session =
+        Session::start(dialogs, DefaultLockPath(), std::move(settings), QDate::currentDate(), useAtlas);
+    if (!session) return 0;
+    return app.exec();
+}
+
+}  // namespace zodiara::ui
