@@ -294,7 +294,9 @@ void MainWindow::createMenus() {
     mnuHelp_->addAction(mnuAbout_);
 
     menuBar()->addAction(mnuDonate_);
-    menuBar()->addAction(mnuMakeMoney_);
+    // The branded-edition item is kept switched off and out of the menu bar: a hidden item
+    // there would still claim Alt+O, which belongs to "&Open Previously Saved Reading".
+    addAction(mnuMakeMoney_);
 }
 
 void MainWindow::createEntryPanel() {

@@ -187,7 +187,8 @@ TEST_F(MainWindowTest, MenusHoldEveryItem) {
         const char* name;
         const char* text;
     } items[] = {
-        {"mnuCalculate", "Get My Natal &Chart"}, {"mnuFileSep", ""},       {"mnuExit", "&Exit"},
+        {"mnuCalculate", "Get My Natal &Chart"}, {"mnuPrecise", "&Precise Positions"},
+        {"mnuFileSep", ""},                      {"mnuExit", "&Exit"},
         {"mnuOnline", "&Online Help"},           {"mnuVisit", "&Visit Us Online"},
         {"mnuHelpSep1", ""},                     {"mnuUpdate", "Check for Software &Update"},
         {"mnuHelpSep2", ""},                     {"mnuAbout", "&About Software"},
@@ -207,9 +208,12 @@ TEST_F(MainWindowTest, MenusHoldEveryItem) {
     for (QAction* a : file->actions()) fileItems << a->objectName();
     for (QAction* a : help->actions()) helpItems << a->objectName();
     for (QAction* a : bar->actions()) topItems << (a->menu() ? a->menu()->objectName() : a->objectName());
-    EXPECT_EQ(fileItems, (QStringList{"mnuCalculate", "mnuFileSep", "mnuExit"}));
+    EXPECT_EQ(fileItems, (QStringList{"mnuCalculate", "mnuPrecise", "mnuFileSep", "mnuExit"}));
     EXPECT_EQ(helpItems, (QStringList{"mnuOnline", "mnuVisit", "mnuHelpSep1", "mnuUpdate", "mnuHelpSep2", "mnuAbout"}));
-    EXPECT_EQ(topItems, (QStringList{"mnuFile", "mnuHelp", "mnuDonate", "mnuMakeMoney"}));
+    EXPECT_EQ(topItems, (QStringList{"mnuFile", "mnuHelp", "mnuDonate"}));
+    auto* makeMoney = window.findChild<QAction*>(QStringLiteral("mnuMakeMoney"));
+    EXPECT_FALSE(makeMoney->isVisible());
+    EXPECT_FALSE(makeMoney->isEnabled());
 }
 
 TEST_F(MainWindowTest, WebItemsAndLinkLabelsOpenTheirPages) {
@@ -451,6 +455,14 @@ TEST_F(MainWindowTest, AccessKeyGetsTheReading) {
     EXPECT_TRUE(WaitUntil([&] { return window.isReadingShown(); }));  // the button is clicked visibly
     EXPECT_EQ(box("txtCountry")->text(), QStringLiteral("USA"));
     EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(MainWindowTest, AccessKeyOpensASavedReading) {
+    QApplication::setActiveWindow(&window);
+    PressKey(box("txtName"), Qt::Key_O, Qt::AltModifier);
+    EXPECT_TRUE(WaitUntil([&] { return !dialogs.fileRequests.empty(); }));
+    ASSERT_EQ(dialogs.fileRequests.size(), 1u);
+    EXPECT_EQ(dialogs.fileRequests.front().title, QStringLiteral("Select the source file"));
 }
 
 TEST_F(MainWindowTest, FormValuesGoBackIntoTheControls) {
