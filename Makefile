@@ -45,5 +45,8 @@ fuzz: fuzz-build
 bench: all
 	$(BUILD)/bin/chart_bench
 
+package: all
+	cd $(BUILD) && cpack -G DEB
+
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
