@@ -212,9 +212,10 @@ bool ExitScreen::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::FocusIn:
     case QEvent::FocusOut: {
-        // Moving between windows (a message box, another program) is not leaving the box.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) break;
+        // A context menu over the box (to paste, say) is not leaving it. The focus that
+        // comes with the window being activated is getting it: the first click into the
+        // screen, which opens without taking the focus, may land the focus in a box.
+        if (static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason) break;
         const QString trimmed = boxText(watched).trimmed();
         if (event->type() == QEvent::FocusIn && trimmed == *placeholder)
             setBoxText(watched, QString());

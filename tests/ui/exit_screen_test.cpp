@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -128,6 +129,15 @@ TEST_F(ExitScreenTest, PlaceholdersClearOnFocusAndComeBackWhenLeftEmpty) {
     EXPECT_EQ(box("txtName")->text(), QStringLiteral("Ann"));
     box("txtName")->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(box("txtName")->text(), QStringLiteral("Ann"));
+
+    // The focus that comes with activating the screen (it opens without the focus) counts;
+    // a context menu over a box does not take the focus away from it.
+    control<QPushButton>("cmdSubmit")->setFocus(Qt::TabFocusReason);
+    box("txtFriendName")->setFocus(Qt::ActiveWindowFocusReason);
+    EXPECT_EQ(box("txtFriendName")->text(), QString());
+    QFocusEvent popupOut(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(box("txtFriendName"), &popupOut);
+    EXPECT_EQ(box("txtFriendName")->text(), QString());
 }
 
 TEST_F(ExitScreenTest, EmailBoxesRefuseATypedBlank) {
