@@ -11,8 +11,6 @@ namespace {
 
 constexpr const char* kDignityNames[] = {"Rulership", "Exaltation", "Detriment", "Fall", "Peregrine"};
 
-// Planet body index of each chart slot; the Moon (slot 1) has its own longitude.
-constexpr int kSlotPlanet[kBodyCount] = {2, -1, 0, 1, 3, 4, 5, 6, 7, 8};
 
 const char* DignityName(std::int16_t dignity) {
     return dignity >= 0 && dignity <= Peregrine ? kDignityNames[dignity] : "Peregrine";
@@ -47,7 +45,7 @@ std::string WithoutCarriageReturns(const std::string& text) {
 }  // namespace
 
 double BodyLongitude(const ChartState& state, int slot) {
-    return slot == 1 ? state.MoonLongitude : state.PlanetLongitudes[kSlotPlanet[slot]];
+    return slot == kMoonSlot ? state.MoonLongitude : state.PlanetLongitudes[kSlotPlanetBody[slot]];
 }
 
 std::string FormatText(const ChartOutput& chart, bool ansi) {

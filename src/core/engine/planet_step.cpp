@@ -13,12 +13,8 @@
 namespace zodiara {
 namespace {
 
-constexpr std::array<std::string_view, kBodyCount> kBodyNames = {
-    "Sun", "Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune", "Pluto"};
 
 // Planet body index (0..8) whose longitude fills each chart slot; the Moon's slot has none.
-constexpr int kMoonSlot = 1;
-constexpr std::array<std::int16_t, kBodyCount> kSlotBody = {2, -1, 0, 1, 3, 4, 5, 6, 7, 8};
 
 constexpr std::string_view kDegreeSign = "\xC2\xB0";  // U+00B0 in UTF-8
 constexpr long long kMinutesPerDay = 24 * 60;
@@ -108,6 +104,10 @@ std::string ShortPosition(std::string_view longText) {
 }
 
 std::optional<CivilDateTime> PlanetUniversalTime(const BirthData& birth) {
+    return UniversalTimeFromZoneTexts(birth, 0);
+}
+
+std::optional<CivilDateTime> UniversalTimeFromZoneTexts(const BirthData& birth, int shiftMinutes) {
     using namespace std::chrono;
     if (birth.Month < 1 || birth.Month > 12 || birth.Day < 1 || birth.Day > 31) return std::nullopt;
     const year_month_day local{year{birth.Year}, month{static_cast<unsigned>(birth.Month)},
@@ -125,6 +125,7 @@ std::optional<CivilDateTime> PlanetUniversalTime(const BirthData& birth) {
                         birth.Hour * 60LL + birth.Minute;
     minutes += *zoneHours * 60LL;
     minutes += *zoneMinutes;
+    minutes += shiftMinutes;
 
     long long dayCount = minutes / kMinutesPerDay;
     long long minuteOfDay = minutes % kMinutesPerDay;
@@ -168,7 +169,7 @@ void ComputePlanets(ChartState& state) {
         if (slot == kMoonSlot) {
             if (!ShortPositionInto(state.MoonPositionText, position)) return;  // e.g. no Moon text yet
         } else {
-            ShortPositionFromParts(parts[kSlotBody[slot]], position);
+            ShortPositionFromParts(parts[kSlotPlanetBody[slot]], position);
         }
     }
 }

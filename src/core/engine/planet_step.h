@@ -31,6 +31,9 @@ struct CivilDateTime {
 // year leaves the 16-bit range.
 std::optional<CivilDateTime> PlanetUniversalTime(const BirthData& birth);
 
+// The same, with a further shift in minutes added after the zone texts.
+std::optional<CivilDateTime> UniversalTimeFromZoneTexts(const BirthData& birth, int shiftMinutes);
+
 // The planet step: reads state.birth and state.MoonPositionText; writes state.result's
 // names, then state.PlanetLongitudes with state.PlanetPositionTexts, then state.result's
 // positions. On a failure (a zone text that is not a number, a local date or time that does

@@ -3,31 +3,21 @@
 #include <swephexp.h>
 
 #include <array>
-#include <chrono>
 #include <exception>
 #include <string>
 #include <string_view>
 #include <utility>
 
-#include "chart/text_convert.h"
 #include "engine/ephemeris.h"
+#include "engine/planet_step.h"
 
 namespace zodiara {
 namespace {
-
-constexpr std::array<std::string_view, kBodyCount> kBodyNames = {
-    "Sun", "Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune", "Pluto"};
 
 // The library's body number for each chart slot (0 Sun .. 9 Pluto).
 constexpr std::array<int, kBodyCount> kSlotSweBody = {SE_SUN,     SE_MOON,   SE_MERCURY, SE_VENUS,   SE_MARS,
                                                       SE_JUPITER, SE_SATURN, SE_URANUS,  SE_NEPTUNE, SE_PLUTO};
 
-// Planet body index (0 Mercury, 1 Venus, 2 the Sun, 3 Mars .. 8 Pluto) of each chart slot;
-// the Moon's slot has none.
-constexpr int kMoonSlot = 1;
-constexpr std::array<int, kBodyCount> kSlotPlanetBody = {2, -1, 0, 1, 3, 4, 5, 6, 7, 8};
-
-constexpr long long kMinutesPerDay = 24 * 60;
 constexpr double kFullCircleDeg = 360.0;
 
 // True when the library computes the body from a data file, not from its fallback theory.
@@ -61,37 +51,10 @@ const Setup& EphemerisSetup() {
 
 PreciseEphemeris PreciseEphemerisInUse() { return EphemerisSetup().source; }
 
+// A daylight-saving clock runs one hour ahead of the zone's own time.
 std::optional<CivilDateTime> PreciseUniversalTime(const BirthData& birth) {
-    using namespace std::chrono;
-    if (birth.Month < 1 || birth.Month > 12 || birth.Day < 1 || birth.Day > 31) return std::nullopt;
-    const year_month_day local{year{birth.Year}, month{static_cast<unsigned>(birth.Month)},
-                               day{static_cast<unsigned>(birth.Day)}};
-    if (!local.ok()) return std::nullopt;  // 30 February, 31 April, ...
-    if (birth.Hour < 0 || birth.Hour > 23 || birth.Minute < 0 || birth.Minute > 59) return std::nullopt;
-
-    const auto zoneHours = TextToInt16(birth.ZoneHoursText);
-    if (!zoneHours) return std::nullopt;
-    const auto zoneMinutes = TextToInt16(birth.ZoneMinutesText);
-    if (!zoneMinutes) return std::nullopt;
-
-    // Minutes from 1970-01-01 00:00 of the local clock; the zone texts carry the reversed
-    // offset, so adding them gives Universal Time. A daylight-saving clock runs one hour
-    // ahead of the zone's own time.
-    long long minutes = static_cast<long long>(sys_days{local}.time_since_epoch().count()) * kMinutesPerDay +
-                        birth.Hour * 60LL + birth.Minute;
-    minutes += *zoneHours * 60LL + *zoneMinutes;
-    if (birth.IsDaylightSaving != kFalse) minutes -= 60;
-
-    long long dayCount = minutes / kMinutesPerDay;
-    long long minuteOfDay = minutes % kMinutesPerDay;
-    if (minuteOfDay < 0) {
-        minuteOfDay += kMinutesPerDay;
-        --dayCount;
-    }
-    const year_month_day ut{sys_days{days{dayCount}}};
-    return CivilDateTime{static_cast<int>(ut.year()), static_cast<int>(static_cast<unsigned>(ut.month())),
-                         static_cast<int>(static_cast<unsigned>(ut.day())), static_cast<int>(minuteOfDay / 60),
-                         static_cast<int>(minuteOfDay % 60)};
+    constexpr int kDaylightSavingMinutes = 60;
+    return UniversalTimeFromZoneTexts(birth, birth.IsDaylightSaving != kFalse ? -kDaylightSavingMinutes : 0);
 }
 
 void ComputePrecisePositions(ChartState& state) {
