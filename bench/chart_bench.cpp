@@ -1,7 +1,9 @@
 // Speed of one complete chart: the Moon step and the planet step with all ten position
 // texts, for births spread over the years of the year list. The same instants go through
-// the Swiss Ephemeris (its analytic Moshier mode, no data files) for the same ten bodies as
-// a yardstick. After the runs the two rates and their ratio are printed on one line.
+// the Swiss Ephemeris (its analytic Moshier mode, asked for on every call, so no data file
+// is read) for the same ten bodies as a yardstick. Two further cases: the chart followed by
+// its reading, and the precise engine. After the runs every rate is printed, then the ratio
+// of our chart to the Swiss Ephemeris on one line.
 
 #include <benchmark/benchmark.h>
 #include <swephexp.h>
@@ -17,6 +19,7 @@
 #include "engine/ephemeris.h"
 #include "engine/planet_position.h"
 #include "engine/planet_step.h"
+#include "engine/precise_positions.h"
 #include "reading/dignity_reading.h"
 #include "reading/reading_sink.h"
 
@@ -100,7 +103,6 @@ BENCHMARK(BM_Chart)->Name(kOurChart);
 // The Swiss Ephemeris, Moshier mode: Sun, Moon and Mercury..Pluto at the same instants.
 void BM_SwissEphemeris(benchmark::State& bench) {
     const Births& sample = SampleBirths();
-    swe_set_ephe_path("/nonexistent-zodiara-ephemeris-path");
     double position[6];
     char error[AS_MAXCH];
     std::size_t i = 0;
@@ -116,7 +118,6 @@ void BM_SwissEphemeris(benchmark::State& bench) {
     }
     bench.counters[kChartsPerSecond] = benchmark::Counter(static_cast<double>(bench.iterations()),
                                                           benchmark::Counter::kIsRate);
-    swe_close();
 }
 BENCHMARK(BM_SwissEphemeris)->Name(kSwissChart);
 
@@ -139,6 +140,24 @@ void BM_ChartWithReading(benchmark::State& bench) {
                                                           benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ChartWithReading)->Name("chart_with_reading");
+
+// The precise engine: the Swiss Ephemeris for all ten bodies (from its data files when they
+// are installed), with the same position texts.
+void BM_PreciseChart(benchmark::State& bench) {
+    const Births& sample = SampleBirths();
+    ChartState state;
+    state.zones = sample.zones;
+    std::size_t i = 0;
+    for (auto _ : bench) {
+        state.birth = sample.births[i++ & (kBirthCount - 1)];
+        ComputePrecisePositions(state);
+        benchmark::DoNotOptimize(state.result.BodyPositions.data());
+        benchmark::ClobberMemory();
+    }
+    bench.counters[kChartsPerSecond] = benchmark::Counter(static_cast<double>(bench.iterations()),
+                                                          benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_PreciseChart)->Name("precise_chart");
 
 // Console output as usual, plus the charts/s rate of every run, kept by benchmark name.
 class RateKeeper : public benchmark::ConsoleReporter {
