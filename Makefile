@@ -44,6 +44,7 @@ fuzz: fuzz-build
 
 bench: all
 	$(BUILD)/bin/chart_bench
+	bench/window_startup.sh $(BUILD)/bin 10
 
 package: all
 	cd $(BUILD) && cpack -G DEB
