@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "common/worked_birth.h"
 #include "dialogs.h"
 #include "main_window.h"
 
@@ -38,29 +39,6 @@ std::int64_t NowNs() {
 
 double Ms(std::int64_t ns) { return static_cast<double>(ns) / 1e6; }
 
-zodiara::FormValues WorkedBirth() {
-    zodiara::FormValues f;
-    f.name = "Ada Lovelace";
-    f.monthIndex = 6;
-    f.dayIndex = 14;
-    f.dayText = "15";
-    f.yearText = "1980";
-    f.hourText = "10";
-    f.minuteText = "30";
-    f.zoneIndex = 27;  // Eastern Standard Time
-    f.latDegText = "40";
-    f.latMinText = "43";
-    f.lonDegText = "74";
-    f.lonMinText = "0";
-    f.northSelected = true;
-    f.southSelected = false;
-    f.eastSelected = false;
-    f.westSelected = true;
-    f.city = "New York";
-    f.state = "New York";
-    f.country = "USA";
-    return f;
-}
 
 }  // namespace
 
@@ -82,7 +60,7 @@ int main(int argc, char** argv) {
     QCoreApplication::processEvents();  // the first paint
     const double startupMs = Ms(NowNs() - launchedNs);
 
-    window.setFormValues(WorkedBirth());
+    window.setFormValues(zodiara::testing::WorkedBirthForm());
     auto* calculate = window.findChild<QPushButton*>(QStringLiteral("cmdCalculate"));
     auto* back = window.findChild<QPushButton*>(QStringLiteral("cmdBack"));
     std::vector<double> readingMs;

@@ -1,5 +1,7 @@
 #include "engine/planet_step.h"
 
+#include "common/worked_birth.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -207,24 +209,7 @@ TEST(ComputePlanets, ShortTextsAgreeWithLongTexts) {
 
 // The whole chart of the worked run, captured from the form as the calculation run does.
 TEST(ComputePlanets, WorkedRunFromTheForm) {
-    FormValues form;
-    form.name = "Worked Run";
-    form.monthIndex = 6;
-    form.dayIndex = 14;
-    form.dayText = "15";
-    form.yearText = "1980";
-    form.hourText = "10";
-    form.minuteText = "30";
-    form.zoneIndex = kEst;
-    form.latDegText = "40";
-    form.latMinText = "43";
-    form.lonDegText = "74";
-    form.lonMinText = "0";
-    form.eastSelected = false;
-    form.westSelected = true;
-    form.city = "New York";
-    form.state = "NY";
-    form.country = "USA";
+    FormValues form = testing::WorkedBirthForm();
 
     const Positions expected = {"23 Can 33", "02 Vir 42", "17 Can 32", "17 Gem 43", "03 Lib 02",
                                 "08 Vir 48", "22 Vir 51", "21 Sco 52", "20 Sag 44", "19 Lib 19"};

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "chart/run.h"
+#include "common/worked_birth.h"
 #include "main_window.h"
 #include "reading/reading_sink.h"
 #include "scripted_dialogs.h"
@@ -20,28 +21,12 @@ namespace {
 
 const QString kKey = QStringLiteral("Settings/PrecisePositions");
 
-// The worked birth: 15 July 1980, 10:30, Eastern Standard Time, 40°43' North, 74°0' West.
+// The worked birth, with a check that the window lists its zone where the core expects it.
 FormValues WorkedBirth(const MainWindow& window) {
-    FormValues form;
-    form.name = "Ada Lovelace";
-    form.monthIndex = 6;
-    form.dayIndex = 14;
-    form.dayText = "15";
-    form.yearText = "1980";
-    form.hourText = "10";
-    form.minuteText = "30";
-    form.zoneIndex = window.findChild<QComboBox*>(QStringLiteral("cboTimeZone"))
-                         ->findText(QStringLiteral("Eastern Standard Time,EST,-5.0"), Qt::MatchExactly);
-    EXPECT_GE(form.zoneIndex, 0);
-    form.latDegText = "40";
-    form.latMinText = "43";
-    form.lonDegText = "74";
-    form.lonMinText = "0";
-    form.eastSelected = false;
-    form.westSelected = true;
-    form.city = "New York";
-    form.state = "New York";
-    form.country = "USA";
+    const FormValues form = zodiara::testing::WorkedBirthForm();
+    EXPECT_EQ(window.findChild<QComboBox*>(QStringLiteral("cboTimeZone"))
+                  ->findText(QStringLiteral("Eastern Standard Time,EST,-5.0"), Qt::MatchExactly),
+              form.zoneIndex);
     return form;
 }
 
