@@ -9,6 +9,7 @@
 
 #include "dialogs.h"
 #include "links.h"
+#include "window_placement.h"
 
 // The icon lives in this static library's resources, which the linker keeps only when
 // something refers to them.
@@ -19,7 +20,6 @@ static void LoadIconResources() {
 namespace zodiara::ui {
 namespace {
 
-const QString kTitle = QStringLiteral("Zodiara v1.15");
 const QString kDescription = QStringLiteral(
     "Zodiara shows the rulership of the planets in the signs they are present in based on "
     "Western Astrology. Each planet may or may not be compatible with the sign it is present "
@@ -48,14 +48,6 @@ QLabel* TextLabel(const QString& text, QWidget* parent) {
     return label;
 }
 
-void CentreOnScreen(QWidget& window) {
-    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
-    QRect frame = window.frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window.move(frame.topLeft());
-}
-
 }  // namespace
 
 QIcon ProgramIcon() {
@@ -69,7 +61,7 @@ QIcon ProgramIcon() {
 
 AboutBox::AboutBox(UserDialogs& dialogs, QWidget* parent) : QDialog(parent), dialogs_(dialogs) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(kTitle);
+    setWindowTitle(kProgramCaption);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowIcon(ProgramIcon());
@@ -79,7 +71,7 @@ AboutBox::AboutBox(UserDialogs& dialogs, QWidget* parent) : QDialog(parent), dia
     icon->setPixmap(ProgramIcon().pixmap(64, 64));
     icon->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
-    auto* title = new QLabel(kTitle, this);
+    auto* title = new QLabel(kProgramCaption, this);
     QFont titleFont = title->font();
     titleFont.setBold(true);
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);

@@ -20,12 +20,12 @@
 #include "about_box.h"
 #include "dialogs.h"
 #include "links.h"
+#include "window_placement.h"
 #include "quit_application.h"
 
 namespace zodiara::ui {
 namespace {
 
-const QString kTitle = QStringLiteral("Zodiara v1.15");
 const QString kYourName = QStringLiteral("Your Name");
 const QString kYourEmail = QStringLiteral("Your Email Address");
 const QString kYourMessage = QStringLiteral("Your Message");
@@ -50,14 +50,6 @@ QLineEdit* Box(const QString& name, const QString& placeholder, QWidget* parent)
     auto* box = new QLineEdit(placeholder, parent);
     box->setObjectName(name);
     return box;
-}
-
-void CentreOnScreen(QWidget& window) {
-    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
-    QRect frame = window.frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window.move(frame.topLeft());
 }
 
 }  // namespace
@@ -105,14 +97,14 @@ QStringList ExitScreen::appeals() {
 
 ExitScreen::ExitScreen(UserDialogs& dialogs, QWidget* parent) : QWidget(parent), dialogs_(dialogs) {
     setObjectName(QStringLiteral("frmNagScreen2"));
-    setWindowTitle(kTitle);
+    setWindowTitle(kProgramCaption);
     setWindowIcon(ProgramIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_ShowWithoutActivating);
 
-    auto* title = new QLabel(kTitle, this);
+    auto* title = new QLabel(kProgramCaption, this);
     title->setObjectName(QStringLiteral("Label1"));
     QFont titleFont = title->font();
     titleFont.setBold(true);

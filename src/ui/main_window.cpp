@@ -31,11 +31,11 @@
 #include "key_filter.h"
 #include "reading_view.h"
 #include "storage/reading_file.h"
+#include "window_placement.h"
 
 namespace zodiara::ui {
 namespace {
 
-const QString kWindowCaption = QStringLiteral("Zodiara v1.15");
 
 // The reading panel's caption, and the one it has while its reading comes from the precise
 // engine.
@@ -226,7 +226,7 @@ MainWindow::MainWindow(UserDialogs& dialogs, std::unique_ptr<QSettings> ownSetti
       ownSettings_(std::move(ownSettings)),
       settings_(givenSettings ? *givenSettings : *ownSettings_) {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(kWindowCaption);
+    setWindowTitle(kProgramCaption);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     createActions();
@@ -530,16 +530,8 @@ void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!centred_) {
         centred_ = true;
-        centreOnScreen();
+        CentreOnScreen(*this);
     }
-}
-
-void MainWindow::centreOnScreen() {
-    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
 }
 
 bool MainWindow::isReadingShown() const {

@@ -97,7 +97,6 @@ private:
     void createKeyFilters();
     void setTabOrder();
     void loadLists();
-    void centreOnScreen();
 
     void reportInvalidInput(const zodiara::ValidationFailure& failure);
     QWidget* fieldWidget(zodiara::FormField field) const;
