@@ -503,24 +503,29 @@ TEST_F(ReadingFileOnDisk, FailedSaveNamesTheFileAndChangesNothing) {
     EXPECT_EQ(Names(), std::vector<std::string>{"folder.zdr"});
 }
 
-TEST_F(ReadingFileOnDisk, FailedSaveInAWriteProtectedPlaceKeepsTheOldFile) {
-    if (!PermissionsBind()) GTEST_SKIP() << "permission bits do not stop this user (root)";
-
+TEST_F(ReadingFileOnDisk, FailedSaveOverAReadOnlyFileKeepsIt) {
+    // Refused for every user, root included.
     const std::string old = FileOf(kWorkedRunLines);
     const auto readOnlyFile = PathOf("locked.zdr");
     Put(readOnlyFile, old);
     ::chmod(readOnlyFile.c_str(), 0444);
-    auto error = WriteFileAtomically(readOnlyFile, "new");
+    const auto error = WriteFileAtomically(readOnlyFile, "new");
     ASSERT_TRUE(error);
     EXPECT_EQ(*error, "Cannot save \"" + readOnlyFile + "\": Permission denied");
     EXPECT_EQ(Contents(readOnlyFile), old);
+    EXPECT_EQ(Names(), std::vector<std::string>{"locked.zdr"});
+}
 
+TEST_F(ReadingFileOnDisk, FailedSaveInAWriteProtectedFolderKeepsTheOldFile) {
+    if (!PermissionsBind()) GTEST_SKIP() << "permission bits do not stop this user (root)";
+
+    const std::string old = FileOf(kWorkedRunLines);
     const auto folder = PathOf("locked");
     fs::create_directory(folder);
     const auto inFolder = folder + "/r.zdr";
     Put(inFolder, old);
     ::chmod(folder.c_str(), 0555);
-    error = WriteFileAtomically(inFolder, "new");
+    const auto error = WriteFileAtomically(inFolder, "new");
     ASSERT_TRUE(error);
     EXPECT_EQ(*error, "Cannot save \"" + inFolder + "\": Permission denied");
     EXPECT_EQ(Contents(inFolder), old);

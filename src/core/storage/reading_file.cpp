@@ -181,7 +181,10 @@ std::optional<std::string> WriteFileAtomically(const std::string& path, std::str
     const bool exists = ::stat(target.c_str(), &existing) == 0;
     if (exists) {
         if (S_ISDIR(existing.st_mode)) return failure(EISDIR);
-        // A renamed file would replace even a write-protected one; honour the protection.
+        // A renamed file would replace even a write-protected one; honour the protection,
+        // also for a user whom permission bits do not stop (root): a file that nobody may
+        // write is read-only for everyone.
+        if ((existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return failure(EACCES);
         if (::access(target.c_str(), W_OK) != 0) return failure(errno);
     } else if (errno != ENOENT) {
         return failure(errno);
