@@ -37,14 +37,21 @@ inline double ReduceAngleRad(double radians) {
     return reduced;
 }
 
-inline double TrueAnomalyRad(double meanAnomalyRad, double e) {
+// Eccentric anomaly in radians by Newton's method from the start value
+// M + e sin M (1 + e cos M), until a step is at most 1e-12 (at most 100 steps).
+inline double EccentricAnomalyRad(double meanAnomalyRad, double e) {
     const double m = meanAnomalyRad;
-    double ecc = m + e * std::sin(m) * (1.0 + e * std::cos(m));  // eccentric anomaly, radians
+    double ecc = m + e * std::sin(m) * (1.0 + e * std::cos(m));
     for (int step = 0; step < kKeplerMaxSteps; ++step) {
         const double previous = ecc;
         ecc = previous - (previous - e * std::sin(previous) - m) / (1.0 - e * std::cos(previous));
         if (!(std::fabs(ecc - previous) > kKeplerTolerance)) break;
     }
+    return ecc;
+}
+
+inline double TrueAnomalyRad(double meanAnomalyRad, double e) {
+    const double ecc = EccentricAnomalyRad(meanAnomalyRad, e);
     double nu = 2.0 * std::atan(std::sqrt((1.0 + e) / (1.0 - e)) * std::tan(0.5 * ecc));
     if (nu < 0.0) nu += kTwoPi;
     return nu;
@@ -81,21 +88,24 @@ inline InPlaneElements InPlaneAt(const data::OrbitalElementRow& row, double cent
             ReduceAngleRad(AngleAt(row.meanLongitudeDeg, row.meanLongitudeRateArcsec, centuries))};
 }
 
-// Distance from the Sun (AU) and true anomaly (radians) on a Kepler ellipse.
+// A body on its Kepler ellipse, in AU, in the orbit plane with the x axis towards the
+// perihelion: (r cos v, r sin v) for true anomaly v and distance r. Taken from the eccentric
+// anomaly E as (a (cos E - e), a sqrt(1 - e^2) sin E), which is the same point as
+// r = a (1 - e^2) / (1 + e cos v) in the direction v = 2 atan(sqrt((1 + e) / (1 - e)) tan(E / 2)),
+// without the tangent, arctangent and cosine that route takes.
 struct OrbitPoint {
-    double radiusAu;
-    double trueAnomalyRad;
+    double alongPerihelionAu;  // r cos v
+    double acrossAu;           // r sin v
 };
 
 inline OrbitPoint SolveOrbit(const InPlaneElements& el) {
     const double meanAnomaly = ReduceAngleRad(el.meanLongitudeRad - el.perihelionRad);
-    const double nu = TrueAnomalyRad(meanAnomaly, el.e);
-    const double r = el.a * (1.0 - el.e * el.e) / (1.0 + el.e * std::cos(nu));
-    return {r, nu};
+    const double ecc = EccentricAnomalyRad(meanAnomaly, el.e);
+    return {el.a * (std::cos(ecc) - el.e), el.a * std::sqrt(1.0 - el.e * el.e) * std::sin(ecc)};
 }
 
 // The Earth in the heliocentric ecliptic frame, AU; taken to lie in the ecliptic, so its
-// inclination and node are not needed.
+// inclination and node are not needed: the point is turned by the longitude of perihelion.
 struct EarthPosition {
     double x;
     double y;
@@ -104,8 +114,10 @@ struct EarthPosition {
 EarthPosition EarthAt(double d) {
     const InPlaneElements earth = InPlaneAt(data::kOrbitalElements[kEarthBody], d / kDaysPerCentury);
     const OrbitPoint p = SolveOrbit(earth);
-    const double angle = p.trueAnomalyRad + earth.perihelionRad;
-    return {p.radiusAu * std::cos(angle), p.radiusAu * std::sin(angle)};
+    const double cosPerihelion = std::cos(earth.perihelionRad);
+    const double sinPerihelion = std::sin(earth.perihelionRad);
+    return {p.alongPerihelionAu * cosPerihelion - p.acrossAu * sinPerihelion,
+            p.alongPerihelionAu * sinPerihelion + p.acrossAu * cosPerihelion};
 }
 
 // Geocentric longitude in degrees, [0, 360), of one body seen from the given Earth position.
@@ -119,14 +131,18 @@ double LongitudeFrom(std::int16_t body, double d, const EarthPosition& earth) {
         const double inclinationRad = AngleAt(row.inclinationDeg, row.inclinationRateArcsec, centuries);
         const double nodeRad = AngleAt(row.nodeDeg, row.nodeRateArcsec, centuries);
         const OrbitPoint p = SolveOrbit(el);
-        const double u = p.trueAnomalyRad + el.perihelionRad - nodeRad;  // argument of latitude
+        // The point turned by the argument of perihelion (perihelion minus node) gives
+        // r cos u and r sin u for the argument of latitude u; then the node and inclination.
+        const double perihelionFromNode = el.perihelionRad - nodeRad;
+        const double cosW = std::cos(perihelionFromNode);
+        const double sinW = std::sin(perihelionFromNode);
+        const double rCosU = p.alongPerihelionAu * cosW - p.acrossAu * sinW;
+        const double rSinU = p.alongPerihelionAu * sinW + p.acrossAu * cosW;
         const double cosNode = std::cos(nodeRad);
         const double sinNode = std::sin(nodeRad);
-        const double cosU = std::cos(u);
-        const double sinU = std::sin(u);
         const double cosI = std::cos(inclinationRad);
-        xh = p.radiusAu * (cosNode * cosU - sinNode * sinU * cosI);
-        yh = p.radiusAu * (sinNode * cosU + cosNode * sinU * cosI);
+        xh = cosNode * rCosU - sinNode * rSinU * cosI;
+        yh = sinNode * rCosU + cosNode * rSinU * cosI;
     }
     double lambda = ArcTan2Rad(yh - earth.y, xh - earth.x) * kRadToDeg;  // [-180, 180]
     while (lambda > 360.0) lambda -= 360.0;
