@@ -279,6 +279,9 @@ struct CheckCase {
     const char* selected;  // the option button the check selects, or nullptr
 };
 
+// Test listings name a case by its label, not by its bytes.
+void PrintTo(const CheckCase& c, std::ostream* out) { *out << c.label; }
+
 class InputCheckTest : public WindowTest, public ::testing::WithParamInterface<CheckCase> {
 public:
     // A few helpers the table uses; the fixture's own helpers are protected.
