@@ -82,21 +82,29 @@ const Births& SampleBirths() {
     return sample;
 }
 
-// One complete chart: the Moon step and the planet step, ten short and ten long texts.
-void BM_Chart(benchmark::State& bench) {
+// Runs `step` on the sample births in turn, one chart per iteration, and reports charts/s.
+template <class Step>
+void RunCharts(benchmark::State& bench, Step step) {
     const Births& sample = SampleBirths();
     ChartState state;
     state.zones = sample.zones;
     std::size_t i = 0;
     for (auto _ : bench) {
         state.birth = sample.births[i++ & (kBirthCount - 1)];
-        ComputeMoon(state);
-        ComputePlanets(state);
+        step(state);
         benchmark::DoNotOptimize(state.result.BodyPositions.data());
         benchmark::ClobberMemory();
     }
     bench.counters[kChartsPerSecond] = benchmark::Counter(static_cast<double>(bench.iterations()),
                                                           benchmark::Counter::kIsRate);
+}
+
+// One complete chart: the Moon step and the planet step, ten short and ten long texts.
+void BM_Chart(benchmark::State& bench) {
+    RunCharts(bench, [](ChartState& state) {
+        ComputeMoon(state);
+        ComputePlanets(state);
+    });
 }
 BENCHMARK(BM_Chart)->Name(kOurChart);
 
@@ -123,39 +131,20 @@ BENCHMARK(BM_SwissEphemeris)->Name(kSwissChart);
 
 // The chart followed by its reading, written into a recording sink.
 void BM_ChartWithReading(benchmark::State& bench) {
-    const Births& sample = SampleBirths();
-    ChartState state;
-    state.zones = sample.zones;
     RecordingSink sink;
-    std::size_t i = 0;
-    for (auto _ : bench) {
-        state.birth = sample.births[i++ & (kBirthCount - 1)];
+    RunCharts(bench, [&sink](ChartState& state) {
         ComputeMoon(state);
         ComputePlanets(state);
         WriteDignityReading(state, sink);
         benchmark::DoNotOptimize(sink.runs().data());
-        benchmark::ClobberMemory();
-    }
-    bench.counters[kChartsPerSecond] = benchmark::Counter(static_cast<double>(bench.iterations()),
-                                                          benchmark::Counter::kIsRate);
+    });
 }
 BENCHMARK(BM_ChartWithReading)->Name("chart_with_reading");
 
 // The precise engine: the Swiss Ephemeris for all ten bodies (from its data files when they
 // are installed), with the same position texts.
 void BM_PreciseChart(benchmark::State& bench) {
-    const Births& sample = SampleBirths();
-    ChartState state;
-    state.zones = sample.zones;
-    std::size_t i = 0;
-    for (auto _ : bench) {
-        state.birth = sample.births[i++ & (kBirthCount - 1)];
-        ComputePrecisePositions(state);
-        benchmark::DoNotOptimize(state.result.BodyPositions.data());
-        benchmark::ClobberMemory();
-    }
-    bench.counters[kChartsPerSecond] = benchmark::Counter(static_cast<double>(bench.iterations()),
-                                                          benchmark::Counter::kIsRate);
+    RunCharts(bench, ComputePrecisePositions);
 }
 BENCHMARK(BM_PreciseChart)->Name("precise_chart");
 
