@@ -123,7 +123,7 @@ void LocationDialog::showPlaces(const std::vector<Place>& places) {
 
     QList<QTreeWidgetItem*> items;
     for (const Place& place : places_) {
-        const ZoneAtTime zone = ZoneAtLocalTime(place.timeZone, date, time);
+        const ZoneAtTime zone = ZoneAtLocalTime(place.timeZone, date, time, place.country);
         zones_.push_back(zone);
         auto* item = new QTreeWidgetItem;
         item->setText(kName, place.name);

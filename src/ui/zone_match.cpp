@@ -21,6 +21,12 @@ const ZoneTables& Tables() {
     return tables;
 }
 
+// The name of a zone list entry before its abbreviation ("Brazil Zone 2").
+QString EntryName(int index) {
+    return QString::fromStdString(Tables().ZoneNameTable[static_cast<std::size_t>(index)])
+        .section(QLatin1Char(','), 0, 0);
+}
+
 // The abbreviation inside a zone list name: the part between the commas, trimmed
 // ("Indian Time, IST, +5.3" gives "IST").
 QString EntryAbbreviation(int index) {
@@ -61,18 +67,24 @@ int ZoneEntryOffsetMinutes(int index) {
     return -(hours * 60 + minutes);
 }
 
-int MatchZoneEntry(int offsetMinutes, const QString& abbreviation) {
+int MatchZoneEntry(int offsetMinutes, const QString& abbreviation, const QString& country) {
     if (const int exact = FindWithAbbreviation(offsetMinutes, abbreviation); exact >= 0) return exact;
     for (const auto& older : kOlderNames)
         if (abbreviation == QLatin1String(older.current))
             if (const int found = FindWithAbbreviation(offsetMinutes, QLatin1String(older.inList)); found >= 0)
                 return found;
+    if (!country.trimmed().isEmpty())
+        for (int i = 0; i < kZoneCount; ++i)
+            if (ZoneEntryOffsetMinutes(i) == offsetMinutes &&
+                EntryName(i).contains(country.trimmed(), Qt::CaseInsensitive))
+                return i;
     for (int i = 0; i < kZoneCount; ++i)
         if (ZoneEntryOffsetMinutes(i) == offsetMinutes) return i;
     return -1;
 }
 
-ZoneAtTime ZoneAtLocalTime(const QString& ianaZone, const QDate& date, const QTime& time) {
+ZoneAtTime ZoneAtLocalTime(const QString& ianaZone, const QDate& date, const QTime& time,
+                           const QString& country) {
     ZoneAtTime result;
     // An empty id would give the desktop's own zone, which says nothing about the place.
     if (ianaZone.isEmpty()) return result;
@@ -84,7 +96,7 @@ ZoneAtTime ZoneAtLocalTime(const QString& ianaZone, const QDate& date, const QTi
     result.offsetMinutes = zone.offsetFromUtc(local) / 60;
     result.daylight = zone.isDaylightTime(local);
     result.abbreviation = zone.abbreviation(local);
-    result.zoneIndex = MatchZoneEntry(result.offsetMinutes, result.abbreviation);
+    result.zoneIndex = MatchZoneEntry(result.offsetMinutes, result.abbreviation, country);
     return result;
 }
 

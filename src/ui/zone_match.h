@@ -18,13 +18,16 @@ struct ZoneAtTime {
 };
 
 // The offset, daylight saving and abbreviation in force in the IANA zone at that local
-// date and time, with the matching zone list entry.
-ZoneAtTime ZoneAtLocalTime(const QString& ianaZone, const QDate& date, const QTime& time);
+// date and time, with the matching zone list entry (see MatchZoneEntry; `country` is the
+// place's country).
+ZoneAtTime ZoneAtLocalTime(const QString& ianaZone, const QDate& date, const QTime& time,
+                           const QString& country = {});
 
 // The zone list entry whose offset is exactly `offsetMinutes` (east positive). Among
 // several, the one whose abbreviation is `abbreviation` wins, then the one that the
-// list calls by an older name for it (CEST is the list's CED), then the first. -1: none.
-int MatchZoneEntry(int offsetMinutes, const QString& abbreviation);
+// list calls by an older name for it (CEST is the list's CED), then one named after the
+// country ("Brazil Zone 2" for a place in Brazil), then the first. -1: none.
+int MatchZoneEntry(int offsetMinutes, const QString& abbreviation, const QString& country = {});
 
 // Offset of zone list entry `index` in minutes east of Universal Time, from the zone
 // table's reversed-sign hour and minute texts.

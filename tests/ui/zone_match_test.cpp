@@ -66,6 +66,16 @@ TEST(MatchZoneEntry, PrefersTheSameAbbreviationThenTheFirstWithTheOffset) {
             << c.offset << " " << c.abbreviation;
 }
 
+TEST(MatchZoneEntry, WithoutAnAbbreviationAnEntryNamedAfterTheCountryWins) {
+    EXPECT_EQ(MatchZoneEntry(-180, QStringLiteral("-03"), QStringLiteral("Brazil")), 14);  // Brazil Zone 2
+    EXPECT_EQ(MatchZoneEntry(-180, QStringLiteral("-03"), QStringLiteral("Argentina")), 4);  // the first
+    EXPECT_EQ(MatchZoneEntry(-240, QStringLiteral("EDT"), QStringLiteral("Brazil")), 24);  // abbreviation first
+    const ZoneAtTime saoPaulo =
+        ZoneAtLocalTime(QStringLiteral("America/Sao_Paulo"), {1980, 7, 15}, {10, 30}, QStringLiteral("Brazil"));
+    EXPECT_EQ(saoPaulo.offsetMinutes, -180);
+    EXPECT_EQ(saoPaulo.zoneIndex, 14);
+}
+
 TEST(ZoneEntryOffsetMinutes, ReversesTheSignOfTheTableTexts) {
     EXPECT_EQ(ZoneEntryOffsetMinutes(24), -240);  // "4", "0"
     EXPECT_EQ(ZoneEntryOffsetMinutes(34), 330);   // "-5", "-30"
