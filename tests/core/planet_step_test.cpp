@@ -66,6 +66,20 @@ TEST(ShortPosition, RejectsTextWithoutDegreeOrMinuteMark) {
     EXPECT_THROW(ShortPosition("1' 2\xC2\xB0 Leo"), std::invalid_argument);
 }
 
+// A birth record with a local date and time and the zone's two texts.
+BirthData LocalBirth(int year, int month, int day, int hour, int minute, const char* hoursText,
+                     const char* minutesText) {
+    BirthData b;
+    b.Year = static_cast<std::int16_t>(year);
+    b.Month = static_cast<std::int16_t>(month);
+    b.Day = static_cast<std::int16_t>(day);
+    b.Hour = static_cast<std::int16_t>(hour);
+    b.Minute = static_cast<std::int16_t>(minute);
+    b.ZoneHoursText = hoursText;
+    b.ZoneMinutesText = minutesText;
+    return b;
+}
+
 TEST(PlanetUniversalTime, ZoneTextsCarryIntoDayMonthAndYear) {
     struct Case {
         const char* what;
@@ -88,14 +102,7 @@ TEST(PlanetUniversalTime, ZoneTextsCarryIntoDayMonthAndYear) {
         {"texts with blanks and fractions read as numbers", 2000, 1, 1, 12, 0, " 2 ", "29.6", {2000, 1, 1, 14, 30}},
     };
     for (const auto& c : cases) {
-        BirthData b;
-        b.Year = static_cast<std::int16_t>(c.year);
-        b.Month = static_cast<std::int16_t>(c.month);
-        b.Day = static_cast<std::int16_t>(c.day);
-        b.Hour = static_cast<std::int16_t>(c.hour);
-        b.Minute = static_cast<std::int16_t>(c.minute);
-        b.ZoneHoursText = c.hoursText;
-        b.ZoneMinutesText = c.minutesText;
+        const BirthData b = LocalBirth(c.year, c.month, c.day, c.hour, c.minute, c.hoursText, c.minutesText);
         const auto ut = PlanetUniversalTime(b);
         ASSERT_TRUE(ut.has_value()) << c.what;
         EXPECT_EQ(*ut, c.expected) << c.what;
@@ -123,14 +130,7 @@ TEST(PlanetUniversalTime, EmptyForBadTextsAndMissingDates) {
         {"minute 60", 1980, 1, 1, 10, 60, "5", "0"},
     };
     for (const auto& c : cases) {
-        BirthData b;
-        b.Year = static_cast<std::int16_t>(c.year);
-        b.Month = static_cast<std::int16_t>(c.month);
-        b.Day = static_cast<std::int16_t>(c.day);
-        b.Hour = static_cast<std::int16_t>(c.hour);
-        b.Minute = static_cast<std::int16_t>(c.minute);
-        b.ZoneHoursText = c.hoursText;
-        b.ZoneMinutesText = c.minutesText;
+        const BirthData b = LocalBirth(c.year, c.month, c.day, c.hour, c.minute, c.hoursText, c.minutesText);
         EXPECT_FALSE(PlanetUniversalTime(b).has_value()) << c.what;
     }
 }
