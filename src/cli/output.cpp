@@ -51,7 +51,7 @@ double BodyLongitude(const ChartState& state, int slot) {
 std::string FormatText(const ChartOutput& chart, bool ansi) {
     const ChartResult& result = chart.state.result;
     std::string out;
-    for (int slot = 0; slot < kBodyCount; ++slot) {
+    for (std::size_t slot = 0; slot < kBodyCount; ++slot) {
         out += fmt::format("{:<8} {}  {}\n", result.BodyNames[slot], result.BodyPositions[slot],
                            DignityName(chart.state.reading.BodyDignity[slot]));
     }
@@ -76,7 +76,7 @@ std::string FormatJson(const ChartOutput& chart) {
     };
     nlohmann::ordered_json bodies = nlohmann::ordered_json::array();
     const ChartResult& result = chart.state.result;
-    for (int slot = 0; slot < kBodyCount; ++slot) {
+    for (std::size_t slot = 0; slot < kBodyCount; ++slot) {
         bodies.push_back({
             {"name", result.BodyNames[slot]},
             {"position", result.BodyPositions[slot]},

@@ -156,7 +156,7 @@ TEST(ComputePlanets, ReferenceCharts) {
         ChartState state = StateFor(c.year, c.month, c.day, c.hour, c.minute, c.zone);
         ComputeMoon(state);
         ComputePlanets(state);
-        for (int slot = 0; slot < kBodyCount; ++slot) {
+        for (std::size_t slot = 0; slot < kBodyCount; ++slot) {
             if (slot == 1) continue;
             EXPECT_EQ(state.result.BodyPositions[slot], c.planets[slot]) << state.result.BodyNames[slot];
         }
@@ -198,7 +198,7 @@ TEST(ComputePlanets, ShortTextsAgreeWithLongTexts) {
         state.birth.Minute = static_cast<std::int16_t>(i * 7 % 60);
         ComputePlanets(state);
         const int slotBody[kBodyCount] = {2, -1, 0, 1, 3, 4, 5, 6, 7, 8};
-        for (int slot = 0; slot < kBodyCount; ++slot) {
+        for (std::size_t slot = 0; slot < kBodyCount; ++slot) {
             if (slotBody[slot] < 0) continue;
             ASSERT_EQ(state.result.BodyPositions[slot], ShortPosition(state.PlanetPositionTexts[slotBody[slot]]))
                 << "slot " << slot << ", birth " << i;
@@ -332,7 +332,7 @@ TEST_F(ComputePlanetsFailure, NoMoonTextYet) {
     EXPECT_NO_THROW(ComputePlanets(state));
     EXPECT_EQ(state.PlanetPositionTexts[0], "1\xC2\xB0 54' 21\" Cap");
     EXPECT_EQ(state.result.BodyPositions[0], "10 Cap 22");
-    for (int slot = 1; slot < kBodyCount; ++slot)
+    for (std::size_t slot = 1; slot < kBodyCount; ++slot)
         EXPECT_EQ(state.result.BodyPositions[slot], previous.result.BodyPositions[slot]) << slot;
 }
 

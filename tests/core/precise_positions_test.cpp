@@ -136,7 +136,7 @@ TEST(ComputePrecisePositions, LongitudesMatchTheSwissEphemerisTestProgram) {
         state.birth = r.birth;
         ComputePrecisePositions(state);
         const double* expected = dataFiles ? r.dataFiles : r.moshier;
-        for (int slot = 0; slot < kBodyCount; ++slot)
+        for (std::size_t slot = 0; slot < kBodyCount; ++slot)
             EXPECT_NEAR(SlotLongitude(state, slot), expected[slot], 1e-6) << r.what << ", slot " << slot;
     }
 }
@@ -150,7 +150,7 @@ TEST(ComputePrecisePositions, TextsAreTheDefinedEnginesTextsOfTheLongitudes) {
         for (int body = 0; body < 9; ++body)
             EXPECT_EQ(state.PlanetPositionTexts[body], FormatPosition(state.PlanetLongitudes[body]))
                 << r.what << ", body " << body;
-        for (int slot = 0; slot < kBodyCount; ++slot) {
+        for (std::size_t slot = 0; slot < kBodyCount; ++slot) {
             const std::string& longText =
                 slot == 1 ? state.MoonPositionText : state.PlanetPositionTexts[kSlotPlanetBody[slot]];
             EXPECT_EQ(state.result.BodyPositions[slot], ShortPosition(longText)) << r.what << ", slot " << slot;

@@ -6,13 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "engine/body.h"
+
 namespace zodiara {
 
-inline constexpr int kBodyCount = 10;
 inline constexpr int kMoonSlot = 1;
-
-inline constexpr std::array<std::string_view, kBodyCount> kBodyNames = {
-    "Sun", "Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune", "Pluto"};
 
 // Planet body index (0 Mercury, 1 Venus, 2 Earth for the Sun, 3 Mars .. 8 Pluto) whose
 // longitude fills each chart slot; the Moon's slot has none (-1).

@@ -143,7 +143,7 @@ std::optional<CivilDateTime> UniversalTimeFromZoneTexts(const BirthData& birth, 
 }
 
 void ComputePlanets(ChartState& state) {
-    for (int slot = 0; slot < kBodyCount; ++slot) {
+    for (std::size_t slot = 0; slot < kBodyCount; ++slot) {
         std::string& name = state.result.BodyNames[slot];
         if (name != kBodyNames[slot]) name = kBodyNames[slot];  // usually already there
     }
@@ -164,7 +164,7 @@ void ComputePlanets(ChartState& state) {
         FormatPositionInto(parts[body], state.PlanetPositionTexts[body]);
     }
 
-    for (int slot = 0; slot < kBodyCount; ++slot) {
+    for (std::size_t slot = 0; slot < kBodyCount; ++slot) {
         std::string& position = state.result.BodyPositions[slot];
         if (slot == kMoonSlot) {
             if (!ShortPositionInto(state.MoonPositionText, position)) return;  // e.g. no Moon text yet

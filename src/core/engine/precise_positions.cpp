@@ -58,7 +58,7 @@ std::optional<CivilDateTime> PreciseUniversalTime(const BirthData& birth) {
 }
 
 void ComputePrecisePositions(ChartState& state) {
-    for (int slot = 0; slot < kBodyCount; ++slot) state.result.BodyNames[slot] = kBodyNames[slot];
+    for (std::size_t slot = 0; slot < kBodyCount; ++slot) state.result.BodyNames[slot] = kBodyNames[slot];
 
     const std::optional<CivilDateTime> ut = PreciseUniversalTime(state.birth);
     if (!ut) return;  // the step ends here; positions and texts keep their old values
@@ -66,7 +66,7 @@ void ComputePrecisePositions(ChartState& state) {
 
     const int flags = EphemerisSetup().flags;
     std::array<double, kBodyCount> longitudesDeg{};  // by chart slot, [0, 360)
-    for (int slot = 0; slot < kBodyCount; ++slot) {
+    for (std::size_t slot = 0; slot < kBodyCount; ++slot) {
         double position[6] = {};  // longitude, latitude, distance (and speeds, not asked for)
         char error[AS_MAXCH] = {};
         if (swe_calc_ut(julianDayUt, kSlotSweBody[slot], flags, position, error) < 0) return;
@@ -79,7 +79,7 @@ void ComputePrecisePositions(ChartState& state) {
     std::array<std::string, kBodyCount> longTexts;
     std::array<std::string, kBodyCount> shortTexts;
     try {
-        for (int slot = 0; slot < kBodyCount; ++slot) {
+        for (std::size_t slot = 0; slot < kBodyCount; ++slot) {
             longTexts[slot] = FormatPosition(longitudesDeg[slot]);
             shortTexts[slot] = ShortPosition(longTexts[slot]);
         }
@@ -89,13 +89,13 @@ void ComputePrecisePositions(ChartState& state) {
 
     state.MoonLongitude = longitudesDeg[kMoonSlot];
     state.MoonPositionText = std::move(longTexts[kMoonSlot]);
-    for (int slot = 0; slot < kBodyCount; ++slot) {
+    for (std::size_t slot = 0; slot < kBodyCount; ++slot) {
         if (slot == kMoonSlot) continue;
         const int body = kSlotPlanetBody[slot];
         state.PlanetLongitudes[body] = longitudesDeg[slot];
         state.PlanetPositionTexts[body] = std::move(longTexts[slot]);
     }
-    for (int slot = 0; slot < kBodyCount; ++slot) state.result.BodyPositions[slot] = std::move(shortTexts[slot]);
+    for (std::size_t slot = 0; slot < kBodyCount; ++slot) state.result.BodyPositions[slot] = std::move(shortTexts[slot]);
 }
 
 }  // namespace zodiara

@@ -34,7 +34,7 @@ constexpr bool IsKnownSign(std::string_view sign) {
 constexpr bool PlacementsAreConsistent() {
     std::size_t withParagraph = 0;
     for (const DignityPlacement& placement : kDignityPlacements) {
-        if (placement.body < 0 || placement.body >= kBodyCount) return false;
+        if (placement.body < 0 || placement.body >= static_cast<int>(kBodyCount)) return false;
         if (placement.dignity == Peregrine || !IsKnownSign(placement.sign)) return false;
         bool paragraphFound = false;
         for (const PrimaryParagraph& paragraph : kPrimaryParagraphs) {
@@ -114,7 +114,7 @@ std::string_view SecondarySlot(const ReadingTables& reading, std::size_t i, Dign
 }
 
 void FillTables(const ChartResult& result, ReadingTables& reading) {
-    for (int body = 0; body < kBodyCount; ++body) {
+    for (int body = 0; body < static_cast<int>(kBodyCount); ++body) {
         const auto i = static_cast<std::size_t>(body);
         const std::string_view sign = SignOfPosition(result.BodyPositions[i]);
         const DignityPlacement* placement = FindPlacement(body, sign);
@@ -130,7 +130,7 @@ void FillTables(const ChartResult& result, ReadingTables& reading) {
         reading.ReadingText[i] = std::move(text);
         reading.BodyDignity[i] = placement->dignity;
     }
-    for (int body = 0; body < kBodyCount; ++body) {
+    for (int body = 0; body < static_cast<int>(kBodyCount); ++body) {
         const auto i = static_cast<std::size_t>(body);
         reading.RulershipText[i] = std::string(SecondaryText(body, Rulership));
         reading.ExaltationText[i] = std::string(SecondaryText(body, Exaltation));
