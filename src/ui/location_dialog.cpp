@@ -18,9 +18,9 @@
 #include <optional>
 #include <utility>
 
-#include "chart/zones.h"
 #include "dialogs.h"
 #include "links.h"
+#include "zone_entries.h"
 
 namespace zodiara::ui {
 namespace {
@@ -39,15 +39,6 @@ QString FormDateText(const LocationRequest& request) {
 
 QString FormTimeText(const LocationRequest& request) {
     return QStringLiteral("%1:%2").arg(request.hour).arg(request.minute, 2, 10, QLatin1Char('0'));
-}
-
-QString ZoneEntryName(int index) {
-    static const ZoneTables tables = [] {
-        ZoneTables filled;
-        InitZoneTables(filled);
-        return filled;
-    }();
-    return QString::fromStdString(tables.ZoneNameTable[static_cast<std::size_t>(index)]);
 }
 
 }  // namespace
@@ -136,7 +127,7 @@ void LocationDialog::showPlaces(const std::vector<Place>& places) {
             item->setText(kOffset, FormatUtcOffset(zone.offsetMinutes));
             item->setToolTip(kOffset, zone.abbreviation);
             item->setText(kDaylight, zone.daylight ? QStringLiteral("Yes") : QStringLiteral("No"));
-            item->setText(kZoneEntry, zone.zoneIndex >= 0 ? ZoneEntryName(zone.zoneIndex) : kNoEntryNote);
+            item->setText(kZoneEntry, zone.zoneIndex >= 0 ? ZoneEntryText(zone.zoneIndex) : kNoEntryNote);
         } else {
             item->setText(kOffset, QStringLiteral("unknown"));
             item->setText(kDaylight, QStringLiteral("unknown"));

@@ -7,33 +7,10 @@
 #include <QTimeZone>
 #include <cstdlib>
 
-#include "chart/zones.h"
+#include "zone_entries.h"
 
 namespace zodiara::ui {
 namespace {
-
-const ZoneTables& Tables() {
-    static const ZoneTables tables = [] {
-        ZoneTables filled;
-        InitZoneTables(filled);
-        return filled;
-    }();
-    return tables;
-}
-
-// The name of a zone list entry before its abbreviation ("Brazil Zone 2").
-QString EntryName(int index) {
-    return QString::fromStdString(Tables().ZoneNameTable[static_cast<std::size_t>(index)])
-        .section(QLatin1Char(','), 0, 0);
-}
-
-// The abbreviation inside a zone list name: the part between the commas, trimmed
-// ("Indian Time, IST, +5.3" gives "IST").
-QString EntryAbbreviation(int index) {
-    const QStringList parts =
-        QString::fromStdString(Tables().ZoneNameTable[static_cast<std::size_t>(index)]).split(QLatin1Char(','));
-    return parts.size() == 3 ? parts[1].trimmed() : QString();
-}
 
 // Today's abbreviations that the zone list knows under an older name, for the same offset.
 struct OlderName {
@@ -53,19 +30,12 @@ constexpr OlderName kOlderNames[] = {
 
 int FindWithAbbreviation(int offsetMinutes, const QString& abbreviation) {
     if (abbreviation.isEmpty()) return -1;
-    for (int i = 0; i < kZoneCount; ++i)
-        if (ZoneEntryOffsetMinutes(i) == offsetMinutes && EntryAbbreviation(i) == abbreviation) return i;
+    for (int i = 0; i < ZoneEntryCount(); ++i)
+        if (ZoneEntryOffsetMinutes(i) == offsetMinutes && ZoneEntryAbbreviation(i) == abbreviation) return i;
     return -1;
 }
 
 }  // namespace
-
-int ZoneEntryOffsetMinutes(int index) {
-    const auto slot = static_cast<std::size_t>(index);
-    const int hours = QString::fromStdString(Tables().ZoneHourTable[slot]).toInt();
-    const int minutes = QString::fromStdString(Tables().ZoneMinuteTable[slot]).toInt();
-    return -(hours * 60 + minutes);
-}
 
 int MatchZoneEntry(int offsetMinutes, const QString& abbreviation, const QString& country) {
     if (const int exact = FindWithAbbreviation(offsetMinutes, abbreviation); exact >= 0) return exact;
@@ -74,11 +44,11 @@ int MatchZoneEntry(int offsetMinutes, const QString& abbreviation, const QString
             if (const int found = FindWithAbbreviation(offsetMinutes, QLatin1String(older.inList)); found >= 0)
                 return found;
     if (!country.trimmed().isEmpty())
-        for (int i = 0; i < kZoneCount; ++i)
+        for (int i = 0; i < ZoneEntryCount(); ++i)
             if (ZoneEntryOffsetMinutes(i) == offsetMinutes &&
-                EntryName(i).contains(country.trimmed(), Qt::CaseInsensitive))
+                ZoneEntryName(i).contains(country.trimmed(), Qt::CaseInsensitive))
                 return i;
-    for (int i = 0; i < kZoneCount; ++i)
+    for (int i = 0; i < ZoneEntryCount(); ++i)
         if (ZoneEntryOffsetMinutes(i) == offsetMinutes) return i;
     return -1;
 }

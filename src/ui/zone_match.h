@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "zone_entries.h"
+
 class QDate;
 class QTime;
 
@@ -28,10 +30,6 @@ ZoneAtTime ZoneAtLocalTime(const QString& ianaZone, const QDate& date, const QTi
 // list calls by an older name for it (CEST is the list's CED), then one named after the
 // country ("Brazil Zone 2" for a place in Brazil), then the first. -1: none.
 int MatchZoneEntry(int offsetMinutes, const QString& abbreviation, const QString& country = {});
-
-// Offset of zone list entry `index` in minutes east of Universal Time, from the zone
-// table's reversed-sign hour and minute texts.
-int ZoneEntryOffsetMinutes(int index);
 
 // "UTC-4:00", "UTC+5:30", "UTC+0:00".
 QString FormatUtcOffset(int offsetMinutes);
