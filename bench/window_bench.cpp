@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QWindow>
 #include <algorithm>
 #include <chrono>
@@ -54,7 +56,10 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     SilentDialogs dialogs;
-    zodiara::ui::MainWindow window(dialogs);
+    // A store of its own, so that the user's choice of engine does not change the figures.
+    QTemporaryDir settingsDir;
+    QSettings settings(settingsDir.filePath(QStringLiteral("zodiara.conf")), QSettings::IniFormat);
+    zodiara::ui::MainWindow window(dialogs, settings);
     window.show();
     while (!window.windowHandle() || !window.windowHandle()->isExposed()) QCoreApplication::processEvents();
     QCoreApplication::processEvents();  // the first paint

@@ -1,21 +1,15 @@
 #include "about_box.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "dialogs.h"
+#include "link_label.h"
 #include "links.h"
+#include "program_identity.h"
 #include "window_placement.h"
-
-// The icon lives in this static library's resources, which the linker keeps only when
-// something refers to them.
-static void LoadIconResources() {
-    Q_INIT_RESOURCE(zodiara);
-}
 
 namespace zodiara::ui {
 namespace {
@@ -30,16 +24,6 @@ const QString kBusiness = QStringLiteral(
 const QString kCoBrandLink = QStringLiteral("Click here for more details.");
 constexpr int kTextWidth = 380;
 
-QLabel* LinkLabel(const QString& name, const QString& text, QWidget* parent) {
-    auto* label = new QLabel(QStringLiteral("<a href=\"#\">%1</a>").arg(text.toHtmlEscaped()), parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::RichText);
-    label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    label->setFocusPolicy(Qt::StrongFocus);
-    label->setCursor(Qt::PointingHandCursor);
-    return label;
-}
-
 QLabel* TextLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
@@ -49,15 +33,6 @@ QLabel* TextLabel(const QString& text, QWidget* parent) {
 }
 
 }  // namespace
-
-QIcon ProgramIcon() {
-    static const bool loaded = (LoadIconResources(), true);
-    Q_UNUSED(loaded);
-    QIcon icon;
-    for (const int size : {32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/zodiara/zodiara-%1.png").arg(size), QSize(size, size));
-    return icon;
-}
 
 AboutBox::AboutBox(UserDialogs& dialogs, QWidget* parent) : QDialog(parent), dialogs_(dialogs) {
     setObjectName(QStringLiteral("frmAbout"));
@@ -77,10 +52,14 @@ AboutBox::AboutBox(UserDialogs& dialogs, QWidget* parent) : QDialog(parent), dia
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
     title->setFont(titleFont);
 
-    auto* coBrand = LinkLabel(QStringLiteral("lblCoBrand"), kCoBrandLink, this);
+    auto* coBrand = new LinkLabel(QStringLiteral("lblCoBrand"), kCoBrandLink, this);
     const QString forum = PageUrl(WebPage::ForumHome).host();
-    auto* homePage = LinkLabel(QStringLiteral("lblHomePage"),
-                               QStringLiteral("Visit the Starhall forum at %1").arg(forum), this);
+    auto* homePage =
+        new LinkLabel(QStringLiteral("lblHomePage"), QStringLiteral("Visit the Starhall forum at %1").arg(forum), this);
+    for (LinkLabel* link : {coBrand, homePage}) {
+        link->setWordWrap(false);
+        link->setFocusPolicy(Qt::StrongFocus);
+    }
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
@@ -110,8 +89,8 @@ AboutBox::AboutBox(UserDialogs& dialogs, QWidget* parent) : QDialog(parent), dia
     layout->addSpacing(8);
     layout->addLayout(buttons);
 
-    connect(coBrand, &QLabel::linkActivated, this, &AboutBox::openCoBrand);
-    connect(homePage, &QLabel::linkActivated, this, &AboutBox::openForum);
+    connect(coBrand, &LinkLabel::activated, this, &AboutBox::openCoBrand);
+    connect(homePage, &LinkLabel::activated, this, &AboutBox::openForum);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 

@@ -2,7 +2,6 @@
 // The about box: modal, closed with OK; its two links open their pages and leave it open.
 
 #include <QDialog>
-#include <QIcon>
 
 class QLabel;
 class QPushButton;
@@ -11,9 +10,6 @@ class QWidget;
 namespace zodiara::ui {
 
 class UserDialogs;
-
-// The program's icon, as every window and the about box show it.
-QIcon ProgramIcon();
 
 class AboutBox : public QDialog {
     Q_OBJECT

@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "program_identity.h"
+
 namespace zodiara::ui {
 namespace {
 

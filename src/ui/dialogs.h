@@ -9,8 +9,6 @@ class QWidget;
 
 namespace zodiara::ui {
 
-inline const QString kAppTitle = QStringLiteral("Zodiara");
-
 enum class MessageIcon { Critical, Information };
 
 struct FileRequest {
@@ -24,9 +22,9 @@ struct FileRequest {
 class UserDialogs {
 public:
     virtual ~UserDialogs() = default;
-    // A message box titled "Zodiara" with an OK button.
+    // A message box titled kAppTitle with an OK button.
     virtual void showMessage(QWidget* parent, MessageIcon icon, const QString& text) = 0;
-    // A message box titled "Zodiara" with Yes and No; true for Yes.
+    // A message box titled kAppTitle with Yes and No; true for Yes.
     virtual bool askYesNo(QWidget* parent, MessageIcon icon, const QString& text) = 0;
     // The chosen path, or an empty string when the user cancelled.
     virtual QString chooseFile(QWidget* parent, const FileRequest& request) = 0;

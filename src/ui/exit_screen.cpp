@@ -17,9 +17,10 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "about_box.h"
 #include "dialogs.h"
+#include "link_label.h"
 #include "links.h"
+#include "program_identity.h"
 #include "window_placement.h"
 #include "quit_application.h"
 
@@ -128,12 +129,9 @@ ExitScreen::ExitScreen(UserDialogs& dialogs, QWidget* parent) : QWidget(parent),
         more);
     promotion->setObjectName(QStringLiteral("Label3"));
     promotion->setWordWrap(true);
-    auto* catalogue = new QLabel(QStringLiteral("<a href=\"#\">Visit the software catalogue</a>"), more);
-    catalogue->setObjectName(QStringLiteral("lblGoToHome"));
-    catalogue->setTextFormat(Qt::RichText);
-    catalogue->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    auto* catalogue = new LinkLabel(QStringLiteral("lblGoToHome"), QStringLiteral("Visit the software catalogue"), more);
+    catalogue->setWordWrap(false);
     catalogue->setFocusPolicy(Qt::StrongFocus);
-    catalogue->setCursor(Qt::PointingHandCursor);
     auto* moreLayout = new QVBoxLayout(more);
     moreLayout->addWidget(promotion);
     moreLayout->addWidget(catalogue);
@@ -181,7 +179,7 @@ ExitScreen::ExitScreen(UserDialogs& dialogs, QWidget* parent) : QWidget(parent),
     for (QObject* box : placeholders_.keys()) box->installEventFilter(this);
 
     connect(visit_, &QCheckBox::toggled, this, &ExitScreen::visitForum);
-    connect(catalogue, &QLabel::linkActivated, this, &ExitScreen::openCatalogue);
+    connect(catalogue, &LinkLabel::activated, this, &ExitScreen::openCatalogue);
     connect(submit, &QPushButton::clicked, this, &ExitScreen::submitReferral);
     connect(close, &QPushButton::clicked, this, [] { QuitApplication(); });
 }

@@ -59,40 +59,40 @@ void ReadingView::setShowReadingHandler(std::function<void()> handler) {
     showReading_ = std::move(handler);
 }
 
-void ReadingView::Clear() {
-    writing_ = true;
-    clear();
+void ReadingView::Sink::Clear() {
+    view_.writing_ = true;
+    view_.clear();
 }
 
-void ReadingView::SetBold(bool bold) {
-    bold_ = bold;
+void ReadingView::Sink::SetBold(bool bold) {
+    view_.bold_ = bold;
 }
 
-void ReadingView::SetColour(int paletteIndex) {
+void ReadingView::Sink::SetColour(int paletteIndex) {
     // A colour outside the palette changes nothing: the text goes on in the colour before.
     if (paletteIndex < 0 || paletteIndex > 15) return;
     const Rgb rgb = PaletteRgb(paletteIndex);
-    colour_ = QColor(rgb.r, rgb.g, rgb.b);
+    view_.colour_ = QColor(rgb.r, rgb.g, rgb.b);
 }
 
-void ReadingView::InsertText(std::string_view text) {
+void ReadingView::Sink::InsertText(std::string_view text) {
     QTextCharFormat format;
-    format.setFontWeight(bold_ ? QFont::Bold : QFont::Normal);
-    format.setForeground(colour_);
-    QTextCursor cursor(document());
+    format.setFontWeight(view_.bold_ ? QFont::Bold : QFont::Normal);
+    format.setForeground(view_.colour_);
+    QTextCursor cursor(view_.document());
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(WithLineBreaks(text), format);
 }
 
-void ReadingView::ShowReading() {
+void ReadingView::Sink::ShowReading() {
     // The reading is read from its beginning.
-    moveCursor(QTextCursor::Start);
-    verticalScrollBar()->setValue(verticalScrollBar()->minimum());
-    if (writing_) {
-        writing_ = false;
-        emptyClipboard();  // once for all the changes that wrote this reading
+    view_.moveCursor(QTextCursor::Start);
+    view_.verticalScrollBar()->setValue(view_.verticalScrollBar()->minimum());
+    if (view_.writing_) {
+        view_.writing_ = false;
+        view_.emptyClipboard();  // once for all the changes that wrote this reading
     }
-    if (showReading_) showReading_();
+    if (view_.showReading_) view_.showReading_();
 }
 
 void ReadingView::emptyClipboard() {

@@ -1,6 +1,6 @@
 #pragma once
 // The reading text box RTB of the reading panel. The reading step writes into it through
-// the reading sink; the view shows the runs with their bold and colour on a background on
+// sink(); the view shows the runs with their bold and colour on a background on
 // which the dark blue and the four light colours of the reading can all be read.
 // Any change of the text and any click, press, move or release of the mouse over it
 // empties the system clipboard, so a copied piece of the reading does not stay there.
@@ -13,19 +13,17 @@
 
 namespace zodiara::ui {
 
-class ReadingView final : public QTextEdit, public zodiara::ReadingSink {
+class ReadingView final : public QTextEdit {
     Q_OBJECT
 public:
     explicit ReadingView(QWidget* parent = nullptr);
 
-    // Called by ShowReading to bring the reading panel to the front.
+    // Called when a reading has been written, to bring the reading panel to the front.
     void setShowReadingHandler(std::function<void()> handler);
 
-    void Clear() override;
-    void SetBold(bool bold) override;
-    void SetColour(int paletteIndex) override;
-    void InsertText(std::string_view text) override;
-    void ShowReading() override;
+    // Where the calculation writes the reading: emptying the view starts a reading, showing
+    // it ends one.
+    zodiara::ReadingSink& sink() { return sink_; }
 
     // The background of the reading (a mid grey, see the .cpp for the contrast figures).
     static QColor backgroundColour();
@@ -37,7 +35,23 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Writes the reading into the view it belongs to.
+    class Sink final : public zodiara::ReadingSink {
+    public:
+        explicit Sink(ReadingView& view) : view_(view) {}
+        void Clear() override;
+        void SetBold(bool bold) override;
+        void SetColour(int paletteIndex) override;
+        void InsertText(std::string_view text) override;
+        void ShowReading() override;
+
+    private:
+        ReadingView& view_;
+    };
+
     void textWasChanged();
+
+    Sink sink_{*this};
 
     std::function<void()> showReading_;
     bool bold_ = false;

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QSettings>
 
-#include "about_box.h"
+#include "program_identity.h"
 #include "dialogs.h"
 #include "exit_screen.h"
 #include "location_dialog.h"

@@ -1,13 +1,9 @@
 #pragma once
-// What the program's windows share: their caption and their place on the screen.
-
-#include <QString>
+// Where the program's windows appear on the screen.
 
 class QWidget;
 
 namespace zodiara::ui {
-
-inline const QString kProgramCaption = QStringLiteral("Zodiara v1.15");
 
 // Moves a window, frame included, to the centre of its screen's free area.
 void CentreOnScreen(QWidget& window);

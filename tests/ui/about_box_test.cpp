@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "links.h"
+#include "program_identity.h"
 #include "scripted_dialogs.h"
 #include "test_app.h"
 
@@ -47,7 +48,7 @@ TEST(AboutBox, ShowsTheProgramItsTextsAndLinks) {
     auto* homePage = box.findChild<QLabel*>(QStringLiteral("lblHomePage"));
     auto* ok = box.findChild<QPushButton*>(QStringLiteral("cmdOK"));
     ASSERT_TRUE(coBrand && homePage && ok);
-    EXPECT_TRUE(coBrand->text().contains(QStringLiteral(">Click here for more details.<")));
+    EXPECT_EQ(coBrand->text(), QStringLiteral("Click here for more details."));
     EXPECT_TRUE(homePage->text().contains(PageUrl(WebPage::ForumHome).host()));
     EXPECT_EQ(ok->text(), QStringLiteral("OK"));
 

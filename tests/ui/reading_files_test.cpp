@@ -114,7 +114,7 @@ TEST_F(ReadingFilesTest, SavedReadingOpensInANewWindowWithEveryEntryAndTheSameRe
               zodiara::EncodeReadingFile(window.chartState().birth, list("cboTimeZone")->currentIndex()).bytes);
 
     // As after a new start of the program: a fresh window opens the file.
-    MainWindow reopened{dialogs};
+    MainWindow reopened{dialogs, settings};
     reopened.show();
     ProcessEvents();
     dialogs.forget();

@@ -25,16 +25,16 @@ TEST(ReadingView, WritesRunsWithBoldAndColourAndBreaksLines) {
     ReadingView view;
     int shown = 0;
     view.setShowReadingHandler([&] { ++shown; });
-    view.Clear();
-    view.SetBold(true);
-    view.SetColour(15);
-    view.InsertText("Rulership Sign\r\n");
-    view.SetBold(false);
-    view.SetColour(11);
-    view.InsertText("A planet will be happy.\r\n");
-    view.SetColour(99);  // not a palette colour: the text stays cyan
-    view.InsertText("Caf\xc3\xa9");
-    view.ShowReading();
+    view.sink().Clear();
+    view.sink().SetBold(true);
+    view.sink().SetColour(15);
+    view.sink().InsertText("Rulership Sign\r\n");
+    view.sink().SetBold(false);
+    view.sink().SetColour(11);
+    view.sink().InsertText("A planet will be happy.\r\n");
+    view.sink().SetColour(99);  // not a palette colour: the text stays cyan
+    view.sink().InsertText("Caf\xc3\xa9");
+    view.sink().ShowReading();
 
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(view.toPlainText(), QStringLiteral("Rulership Sign\nA planet will be happy.\nCaf\u00e9"));
@@ -49,9 +49,9 @@ TEST(ReadingView, WritesRunsWithBoldAndColourAndBreaksLines) {
     EXPECT_EQ(FormatAt(view, third).foreground().color(), QColor(0, 255, 255));
 
     // Clear empties the box; attributes set before it stay in force.
-    view.Clear();
+    view.sink().Clear();
     EXPECT_TRUE(view.toPlainText().isEmpty());
-    view.InsertText("x");
+    view.sink().InsertText("x");
     EXPECT_EQ(FormatAt(view, 0).foreground().color(), QColor(0, 255, 255));
 }
 
@@ -94,9 +94,9 @@ protected:
     void SetUp() override {
         view.resize(300, 200);
         view.show();
-        view.Clear();
-        view.InsertText("Sun\r\nSun is in Leo Rulership\r\n");
-        view.ShowReading();
+        view.sink().Clear();
+        view.sink().InsertText("Sun\r\nSun is in Leo Rulership\r\n");
+        view.sink().ShowReading();
         ProcessEvents();
     }
     void copySomething() {
@@ -135,9 +135,9 @@ TEST_F(ClipboardTest, SelectionCopiedFromTheReadingIsGoneAfterTheNextMove) {
 
 TEST_F(ClipboardTest, WritingAReadingEmptiesTheClipboard) {
     copySomething();
-    view.Clear();
-    view.InsertText("Moon\r\n");
-    view.ShowReading();
+    view.sink().Clear();
+    view.sink().InsertText("Moon\r\n");
+    view.sink().ShowReading();
     EXPECT_TRUE(clipboard->text().isEmpty());
     // A change of the text outside a reading empties it at once.
     copySomething();
@@ -149,9 +149,9 @@ TEST(ReadingView, ShowReadingStartsAtTheTop) {
     ReadingView view;
     view.resize(200, 80);
     view.show();
-    view.Clear();
-    for (int i = 0; i < 100; ++i) view.InsertText("line of the reading\r\n");
-    view.ShowReading();
+    view.sink().Clear();
+    for (int i = 0; i < 100; ++i) view.sink().InsertText("line of the reading\r\n");
+    view.sink().ShowReading();
     ProcessEvents();
     EXPECT_EQ(view.verticalScrollBar()->value(), 0);
     EXPECT_EQ(view.textCursor().position(), 0);

@@ -10,7 +10,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 
 #include "main_window.h"
 #include "scripted_dialogs.h"
@@ -21,7 +23,9 @@ namespace zodiara::ui::testing {
 class WindowTest : public ::testing::Test {
 protected:
     ScriptedDialogs dialogs;
-    MainWindow window{dialogs};
+    QTemporaryDir settingsDir;  // a store of the window's own, away from the user's
+    QSettings settings{settingsDir.filePath(QStringLiteral("zodiara.conf")), QSettings::IniFormat};
+    MainWindow window{dialogs, settings};
 
     void SetUp() override {
         window.show();

@@ -1,0 +1,18 @@
+#pragma once
+// Who the program says it is: the caption of its windows, the title of its message boxes,
+// and its icon.
+
+#include <QIcon>
+#include <QString>
+
+namespace zodiara::ui {
+
+// The caption of the main window, the about box and the exit screen.
+inline const QString kProgramCaption = QStringLiteral("Zodiara v1.15");
+// The title of every message box.
+inline const QString kAppTitle = QStringLiteral("Zodiara");
+
+// The program's icon, as every window and the about box show it.
+QIcon ProgramIcon();
+
+}  // namespace zodiara::ui

@@ -1,0 +1,60 @@
+#include "reading_panel.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "panel_fonts.h"
+#include "reading_view.h"
+
+namespace zodiara::ui {
+namespace {
+
+const QString kReadingCaption = QStringLiteral("Zodiara");
+const QString kPreciseReadingCaption = QStringLiteral("Zodiara (precise positions)");
+
+QPushButton* MakeButton(const char* name, const QString& text) {
+    auto* button = new QPushButton(text);
+    button->setObjectName(QLatin1String(name));
+    button->setFont(CaptionFont());
+    button->setMinimumWidth(80);
+    return button;
+}
+
+}  // namespace
+
+ReadingPanel::ReadingPanel(QWidget* parent) : QGroupBox(kReadingCaption, parent) {
+    setObjectName(QStringLiteral("Frame2"));
+    setFont(CaptionFont());
+
+    view_ = new ReadingView;
+    view_->setFont([] {
+        QFont f = BodyFont();
+        f.setPointSizeF(10.0);
+        return f;
+    }());
+    view_->setShowReadingHandler([this] { emit readingWritten(); });
+
+    saveButton_ = MakeButton("cmdSave", QStringLiteral("&Save"));
+    backButton_ = MakeButton("cmdBack", QStringLiteral("&Back"));
+    connect(saveButton_, &QPushButton::clicked, this, &ReadingPanel::saveRequested);
+    connect(backButton_, &QPushButton::clicked, this, &ReadingPanel::backRequested);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(saveButton_);
+    buttons->addWidget(backButton_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(view_, 1);
+    layout->addLayout(buttons);
+}
+
+void ReadingPanel::showEngineCaption(bool precise) {
+    setTitle(precise ? kPreciseReadingCaption : kReadingCaption);
+}
+
+QList<QWidget*> ReadingPanel::tabOrder() const {
+    return {view_, saveButton_, backButton_};
+}
+
+}  // namespace zodiara::ui
