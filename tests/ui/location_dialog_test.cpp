@@ -28,16 +28,16 @@ Atlas GeonamesAtlas() {
 }
 
 Place Fixture(const char* name, const char* state, double latitude, double longitude, std::uint32_t population) {
-    Place place;
-    place.name = QString::fromUtf8(name);
-    place.state = QString::fromUtf8(state);
-    place.country = QStringLiteral("United States of America");
-    place.countryCode = QStringLiteral("US");
-    place.latitude = latitude;
-    place.longitude = longitude;
-    place.timeZone = QStringLiteral("America/Chicago");
-    place.population = population;
-    return place;
+    return {
+        .name = QString::fromUtf8(name),
+        .state = QString::fromUtf8(state),
+        .country = QStringLiteral("United States of America"),
+        .countryCode = QStringLiteral("US"),
+        .latitude = latitude,
+        .longitude = longitude,
+        .timeZone = QStringLiteral("America/Chicago"),
+        .population = population,
+    };
 }
 
 Atlas Springfields() {
@@ -50,20 +50,21 @@ protected:
     // What the form hands over after its three checks.
     LocationRequest Request(const char* city, const char* state, const char* country, int year = 1980,
                             int month = 7, int day = 15, int hour = 10, int minute = 30) {
-        LocationRequest request;
-        request.city = QString::fromUtf8(city);
-        request.state = QString::fromUtf8(state);
-        request.country = QString::fromUtf8(country);
-        request.phrase = request.city + ' ' + request.state + ' ' + request.country +
-                         QStringLiteral(" Latitude Longitude");
-        request.siteAddress = kSite;
-        request.year = year;
-        request.month = month;
-        request.day = day;
-        request.hour = hour;
-        request.minute = minute;
-        request.usePlace = [this](const PlaceChoice& choice) { used.push_back(choice); };
-        return request;
+        const QString cityText = QString::fromUtf8(city), stateText = QString::fromUtf8(state),
+                      countryText = QString::fromUtf8(country);
+        return {
+            .phrase = cityText + ' ' + stateText + ' ' + countryText + QStringLiteral(" Latitude Longitude"),
+            .siteAddress = kSite,
+            .city = cityText,
+            .state = stateText,
+            .country = countryText,
+            .year = year,
+            .month = month,
+            .day = day,
+            .hour = hour,
+            .minute = minute,
+            .usePlace = [this](const PlaceChoice& choice) { used.push_back(choice); },
+        };
     }
 
     void Search(const LocationRequest& request, AtlasLoader atlas = GeonamesAtlas) {

@@ -469,27 +469,28 @@ TEST_F(MainWindowTest, AccessKeyOpensASavedReading) {
 }
 
 TEST_F(MainWindowTest, FormValuesGoBackIntoTheControls) {
-    FormValues f;
-    f.name = "Grace";
-    f.monthIndex = 11;
-    f.dayIndex = 30;
-    f.dayText = "31";
-    f.yearText = "2050";
-    f.hourText = "23";
-    f.minuteText = "59";
-    f.zoneIndex = 70;
-    f.latDegText = "95";
-    f.latMinText = "75";
-    f.lonDegText = "1";
-    f.lonMinText = "2";
-    f.southSelected = false;
-    f.northSelected = false;  // neither direction: only possible from outside
-    f.eastSelected = false;
-    f.westSelected = true;
-    f.daylightSaving = zodiara::CheckState::Grayed;
-    f.city = " a ";
-    f.state = "b";
-    f.country = "";
+    const FormValues f{
+        .name = "Grace",
+        .monthIndex = 11,
+        .dayIndex = 30,
+        .dayText = "31",
+        .yearText = "2050",
+        .hourText = "23",
+        .minuteText = "59",
+        .zoneIndex = 70,
+        .latDegText = "95",
+        .latMinText = "75",
+        .lonDegText = "1",
+        .lonMinText = "2",
+        .southSelected = false,
+        .northSelected = false,  // neither direction: only possible from outside
+        .eastSelected = false,
+        .westSelected = true,
+        .daylightSaving = zodiara::CheckState::Grayed,
+        .city = " a ",
+        .state = "b",
+        .country = "",
+    };
     window.setFormValues(f);
     EXPECT_EQ(window.formValues(), f);
 
