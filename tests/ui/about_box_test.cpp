@@ -16,6 +16,7 @@ namespace zodiara::ui {
 namespace {
 
 using testing::Click;
+using testing::PressKey;
 using testing::ScriptedDialogs;
 
 bool ShowsText(const QWidget& box, const QString& text) {
@@ -69,6 +70,17 @@ TEST(AboutBox, LinksOpenTheirPagesAndLeaveTheBoxOpen) {
     box.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
     EXPECT_FALSE(box.isVisible());
     EXPECT_EQ(box.result(), QDialog::Accepted);
+}
+
+TEST(AboutBox, EnterOnALinkOpensItsPageAndDoesNotCloseTheBox) {
+    ScriptedDialogs dialogs;
+    AboutBox box(dialogs);
+    box.show();
+    auto* homePage = box.findChild<QLabel*>(QStringLiteral("lblHomePage"));
+    homePage->setFocus();
+    PressKey(homePage, Qt::Key_Return);
+    EXPECT_EQ(dialogs.openedUrls, std::vector<QUrl>{PageUrl(WebPage::ForumHome)});
+    EXPECT_TRUE(box.isVisible());
 }
 
 }  // namespace

@@ -108,6 +108,9 @@ TEST_F(MainWindowTest, FreshWindowHasItsCaptionListsAndDefaults) {
         EXPECT_FALSE(combo->isEditable());
     }
     EXPECT_EQ(list("cboTimeZone")->itemText(11), QStringLiteral("Azores Time, AT, -2.0"));
+    // The number lists share one width, whatever the length of their longest item.
+    for (const char* name : {"cboYear", "cboHour", "cboMinute"})
+        EXPECT_EQ(list(name)->width(), list("cboDate")->width()) << name;
     EXPECT_EQ(list("cboMinute")->itemText(7), QStringLiteral("7"));
 
     EXPECT_TRUE(option("optLatSouth_1")->isChecked());   // North
