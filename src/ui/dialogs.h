@@ -22,7 +22,7 @@ struct FileRequest {
 class UserDialogs {
 public:
     virtual ~UserDialogs() = default;
-    // A message box titled kAppTitle with an OK button.
+    // A message box titled kAppTitle (program_identity.h) with an OK button.
     virtual void showMessage(QWidget* parent, MessageIcon icon, const QString& text) = 0;
     // A message box titled kAppTitle with Yes and No; true for Yes.
     virtual bool askYesNo(QWidget* parent, MessageIcon icon, const QString& text) = 0;

@@ -56,7 +56,7 @@ private:
     std::function<void()> showReading_;
     bool bold_ = false;
     QColor colour_{Qt::black};
-    bool writing_ = false;  // between Clear and ShowReading of one reading
+    bool writing_ = false;  // between the sink emptying the view and showing the reading
 };
 
 }  // namespace zodiara::ui

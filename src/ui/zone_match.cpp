@@ -2,7 +2,6 @@
 
 #include <QDate>
 #include <QDateTime>
-#include <QStringList>
 #include <QTime>
 #include <QTimeZone>
 #include <cstdlib>
