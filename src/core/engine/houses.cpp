@@ -93,24 +93,31 @@ std::optional<HouseCusps> ComputeHouses(double julianDayUt, double latitudeDeg, 
         !(std::fabs(longitudeDeg) <= kMaxLongitudeDeg)) {
         return std::nullopt;
     }
+    // The angles come from the Porphyry call, which has a solution at every latitude; within
+    // the polar circles the library keeps the Ascendant east of the Midheaven there, while for
+    // Regiomontanus and Campanus it turns the Midheaven under the horizon instead. The angles
+    // of a chart must not depend on its house system.
+    const std::optional<LibraryHouses> porphyry = AskLibrary(julianDayUt, latitudeDeg, longitudeDeg, HouseSystem::Porphyry);
+    if (!porphyry) return std::nullopt;
     HouseCusps result;
     result.system = system;
-    std::optional<LibraryHouses> computed = AskLibrary(julianDayUt, latitudeDeg, longitudeDeg, system);
-    if (!computed && MayFailNearPoles(system)) {
-        computed = AskLibrary(julianDayUt, latitudeDeg, longitudeDeg, kPolarFallback);
-        if (computed) result.fallback = kPolarFallback;
-    }
-    if (!computed) return std::nullopt;
-
-    result.ascendantDeg = computed->ascendantDeg;
-    result.midheavenDeg = computed->midheavenDeg;
+    result.ascendantDeg = porphyry->ascendantDeg;
+    result.midheavenDeg = porphyry->midheavenDeg;
+    result.cuspsDeg = porphyry->cuspsDeg;
     if (system == HouseSystem::WholeSign) {
         const double firstCuspDeg = kSignWidthDeg * static_cast<double>(Index(SignOf(result.ascendantDeg)));
         for (std::size_t house = 0; house < kHouseCount; ++house) {
             result.cuspsDeg[house] = NormalizedLongitudeDeg(firstCuspDeg + kSignWidthDeg * static_cast<double>(house));
         }
-    } else {
-        result.cuspsDeg = computed->cuspsDeg;
+    } else if (system != HouseSystem::Porphyry) {
+        const std::optional<LibraryHouses> computed = AskLibrary(julianDayUt, latitudeDeg, longitudeDeg, system);
+        if (computed) {
+            result.cuspsDeg = computed->cuspsDeg;
+        } else if (MayFailNearPoles(system)) {
+            result.fallback = kPolarFallback;  // the Porphyry cusps are in place already
+        } else {
+            return std::nullopt;
+        }
     }
     return result;
 }

@@ -48,7 +48,11 @@ struct HouseCusps {
 // Julian day (UT) of a Gregorian civil date and Universal Time of day.
 double JulianDayUt(int year, int month, int day, int hour, int minute);
 
-// Angles and cusps. Whole sign: cusp 1 at 0° of the Ascendant's sign, then every 30°. Empty
+// Angles and cusps. The angles are the same whatever the system: the Midheaven the ecliptic
+// point on the upper meridian, the Ascendant the one on the eastern horizon (within the polar
+// circles, the intersection east of the Midheaven). Whole sign: cusp 1 at 0° of the
+// Ascendant's sign, then every 30°. Within the polar circles Regiomontanus and Campanus cusps
+// are the library's, whose tenth cusp is then the lower meridian. Empty
 // when the latitude is outside -90..90 (or ±90 itself, where there is no horizon to speak of),
 // the longitude outside -180..180, a value is not finite, or the library reports an error
 // other than the polar case.
