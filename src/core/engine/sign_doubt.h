@@ -4,14 +4,18 @@
 // The defined engine's longitudes differ from the precise engine's by at most (measured over
 // 200,000 random births 1901..2050, local times with zones matching the longitude's
 // hemisphere, with and without daylight saving): 1.51° for the Sun and the planets (Saturn;
-// the others 1.36..1.48°, mostly the precession since the engine's epoch) and 0.046° for the
+// the others 1.36..1.48°) and 0.046° for the
 // Moon. A sign can therefore only change when the defined longitude lies within that margin
 // of a sign boundary; the margins below round those figures up.
 //
 // The Moon's margin holds only when the zone lies on the same side of Greenwich as the
 // longitude: the defined Moon takes the zone's direction from the longitude, so a zone east
-// of Greenwich with a longitude west of it (or the reverse) moves its Moon by up to 0.55° per
-// hour of offset. Callers that cannot rule that out compare all ten bodies with SignsInDoubt.
+// of Greenwich with a longitude west of it (Central European Time in Spain, say) moves its
+// Moon by about 0.55° per hour of offset, twice over: Madrid, 15 July 1980 10:30 CET, 3°42'W
+// has the defined Moon at 150.66° (Virgo) and the precise one at 149.65° (Leo). The pre-filter
+// then misses; SignsInDoubt with both sets of longitudes never does, and the precise engine
+// computes all ten bodies in well under a millisecond, so prefer it wherever the precise
+// positions can be had.
 
 #include <functional>
 #include <optional>

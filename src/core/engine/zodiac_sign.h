@@ -33,7 +33,7 @@ inline constexpr std::array<std::string_view, kSignCount> kSignFullNames = {
 inline constexpr std::array<std::string_view, kSignCount> kSignAbbreviations = {
     "Ari", "Tau", "Gem", "Can", "Leo", "Vir", "Lib", "Sco", "Sag", "Cap", "Aqu", "Pis"};
 
-constexpr std::string_view SignName(Sign sign) { return kSignFullNames[Index(sign)]; }
+constexpr std::string_view SignFullName(Sign sign) { return kSignFullNames[Index(sign)]; }
 constexpr std::string_view SignAbbreviation(Sign sign) { return kSignAbbreviations[Index(sign)]; }
 
 // A longitude in degrees taken into [0, 360); NaN stays NaN.
