@@ -4,9 +4,9 @@
 // The defined engine's longitudes differ from the precise engine's by at most (measured over
 // 200,000 random births 1901..2050, local times with zones matching the longitude's
 // hemisphere, with and without daylight saving): 1.51° for the Sun and the planets (Saturn;
-// the others 1.36..1.48°) and 0.046° for the
-// Moon. A sign can therefore only change when the defined longitude lies within that margin
-// of a sign boundary; the margins below round those figures up.
+// the others 1.36..1.48°) and 0.046° for the Moon. A sign can therefore only change when the
+// defined longitude lies within that margin of a sign boundary; the margins below round those
+// figures up.
 //
 // The Moon's margin holds only when the zone lies on the same side of Greenwich as the
 // longitude: the defined Moon takes the zone's direction from the longitude, so a zone east
