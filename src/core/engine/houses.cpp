@@ -1,0 +1,141 @@
+#include "engine/houses.h"
+
+#include <swephexp.h>
+
+#include <cmath>
+#include <cstddef>
+
+#include "engine/zodiac_sign.h"
+
+namespace zodiara {
+namespace {
+
+struct HouseSystemRow {
+    HouseSystem system;
+    std::string_view name;
+    std::string_view displayName;
+    int libraryCode;  // the house routine's letter
+};
+
+constexpr std::array<HouseSystemRow, kHouseSystems.size()> kHouseSystemRows{{
+    {HouseSystem::WholeSign, "whole-sign", "Whole sign", 'W'},
+    {HouseSystem::Placidus, "placidus", "Placidus", 'P'},
+    {HouseSystem::Koch, "koch", "Koch", 'K'},
+    {HouseSystem::Regiomontanus, "regiomontanus", "Regiomontanus", 'R'},
+    {HouseSystem::Campanus, "campanus", "Campanus", 'C'},
+    {HouseSystem::Equal, "equal", "Equal", 'E'},
+    {HouseSystem::Porphyry, "porphyry", "Porphyry", 'O'},
+}};
+
+constexpr bool RowsInOrder() {
+    for (std::size_t i = 0; i < kHouseSystemRows.size(); ++i) {
+        if (kHouseSystemRows[i].system != kHouseSystems[i] || static_cast<std::size_t>(kHouseSystems[i]) != i) return false;
+    }
+    return true;
+}
+static_assert(RowsInOrder(), "one row per house system, in the order of the enumeration");
+
+const HouseSystemRow& RowOf(HouseSystem system) { return kHouseSystemRows[static_cast<std::size_t>(system)]; }
+
+constexpr bool MayFailNearPoles(HouseSystem system) {
+    return system == HouseSystem::Placidus || system == HouseSystem::Koch;
+}
+constexpr HouseSystem kPolarFallback = HouseSystem::Porphyry;
+
+constexpr double kMaxLatitudeDeg = 90.0;
+constexpr double kMaxLongitudeDeg = 180.0;
+constexpr double kMinutesPerHour = 60.0;
+
+struct LibraryHouses {
+    double ascendantDeg;
+    double midheavenDeg;
+    std::array<double, kHouseCount> cuspsDeg;
+};
+
+// The library's answer, or empty on its error (the polar case included).
+std::optional<LibraryHouses> AskLibrary(double julianDayUt, double latitudeDeg, double longitudeDeg, HouseSystem system) {
+    double cusps[13] = {};  // [1]..[12]
+    double angles[10] = {};  // [0] Ascendant, [1] Midheaven, then points not used here
+    double cuspSpeeds[13] = {};
+    double angleSpeeds[10] = {};
+    char error[AS_MAXCH] = {};
+    const int returned = swe_houses_ex2(julianDayUt, 0, latitudeDeg, longitudeDeg, RowOf(system).libraryCode, cusps,
+                                        angles, cuspSpeeds, angleSpeeds, error);
+    if (returned < 0) return std::nullopt;
+    LibraryHouses result{NormalizedLongitudeDeg(angles[0]), NormalizedLongitudeDeg(angles[1]), {}};
+    for (std::size_t house = 0; house < kHouseCount; ++house) {
+        result.cuspsDeg[house] = NormalizedLongitudeDeg(cusps[house + 1]);
+        if (!std::isfinite(result.cuspsDeg[house])) return std::nullopt;
+    }
+    if (!std::isfinite(result.ascendantDeg) || !std::isfinite(result.midheavenDeg)) return std::nullopt;
+    return result;
+}
+
+}  // namespace
+
+std::string_view HouseSystemName(HouseSystem system) { return RowOf(system).name; }
+
+std::optional<HouseSystem> HouseSystemFromName(std::string_view name) {
+    for (const HouseSystemRow& row : kHouseSystemRows) {
+        if (row.name == name) return row.system;
+    }
+    return std::nullopt;
+}
+
+std::string_view HouseSystemDisplayName(HouseSystem system) { return RowOf(system).displayName; }
+
+double JulianDayUt(int year, int month, int day, int hour, int minute) {
+    return swe_julday(year, month, day, hour + minute / kMinutesPerHour, SE_GREG_CAL);
+}
+
+std::optional<HouseCusps> ComputeHouses(double julianDayUt, double latitudeDeg, double longitudeDeg, HouseSystem system) {
+    if (!std::isfinite(julianDayUt) || !(std::fabs(latitudeDeg) < kMaxLatitudeDeg) ||
+        !(std::fabs(longitudeDeg) <= kMaxLongitudeDeg)) {
+        return std::nullopt;
+    }
+    // The angles come from the Porphyry call, which has a solution at every latitude; within
+    // the polar circles the library keeps the Ascendant east of the Midheaven there, while for
+    // Regiomontanus and Campanus it turns the Midheaven under the horizon instead. The angles
+    // of a chart must not depend on its house system.
+    const std::optional<LibraryHouses> porphyry = AskLibrary(julianDayUt, latitudeDeg, longitudeDeg, HouseSystem::Porphyry);
+    if (!porphyry) return std::nullopt;
+    HouseCusps result;
+    result.system = system;
+    result.ascendantDeg = porphyry->ascendantDeg;
+    result.midheavenDeg = porphyry->midheavenDeg;
+    result.cuspsDeg = porphyry->cuspsDeg;
+    if (system == HouseSystem::WholeSign) {
+        const double firstCuspDeg = kSignWidthDeg * static_cast<double>(Index(SignOf(result.ascendantDeg)));
+        for (std::size_t house = 0; house < kHouseCount; ++house) {
+            result.cuspsDeg[house] = NormalizedLongitudeDeg(firstCuspDeg + kSignWidthDeg * static_cast<double>(house));
+        }
+    } else if (system != HouseSystem::Porphyry) {
+        const std::optional<LibraryHouses> computed = AskLibrary(julianDayUt, latitudeDeg, longitudeDeg, system);
+        if (computed) {
+            result.cuspsDeg = computed->cuspsDeg;
+        } else if (MayFailNearPoles(system)) {
+            result.fallback = kPolarFallback;  // the Porphyry cusps are in place already
+        } else {
+            return std::nullopt;
+        }
+    }
+    return result;
+}
+
+int HouseOf(double longitudeDeg, const std::array<double, kHouseCount>& cuspsDeg) {
+    // The house whose cusp lies the shortest way back from the longitude, measured forward
+    // through the zodiac from the cusp: that is the cusp passed last.
+    const double at = NormalizedLongitudeDeg(longitudeDeg);
+    int house = 1;
+    double shortestDeg = kZodiacLengthDeg;
+    for (std::size_t i = 0; i < kHouseCount; ++i) {
+        const double sinceCuspDeg = NormalizedLongitudeDeg(at - NormalizedLongitudeDeg(cuspsDeg[i]));
+        if (sinceCuspDeg < shortestDeg) {
+            shortestDeg = sinceCuspDeg;
+            house = static_cast<int>(i) + 1;
+        }
+    }
+    return house;
+}
+
+}  // namespace zodiara

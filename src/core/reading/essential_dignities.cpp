@@ -1,0 +1,150 @@
+#include "reading/essential_dignities.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "reading/essential_dignities_data.h"
+
+namespace zodiara {
+namespace {
+
+constexpr double kHalfCircleDeg = 180.0;
+
+bool Rules(Body body, Sign sign) { return data::kDomiciles[Index(sign)].ruler == body; }
+
+bool ExaltedIn(Body body, Sign sign) {
+    return IsClassical(body) && data::kExaltations[Index(body)].sign == sign;
+}
+
+std::optional<TriplicityRole> RoleIn(Body body, Element element) {
+    const data::TriplicityRow& row = data::kTriplicities[static_cast<std::size_t>(element)];
+    if (row.dayRuler == body) return TriplicityRole::Day;
+    if (row.nightRuler == body) return TriplicityRole::Night;
+    if (row.participatingRuler == body) return TriplicityRole::Participating;
+    return std::nullopt;
+}
+
+const data::Term& TermAt(Sign sign, double degreeInSign) {
+    const auto& terms = data::kEgyptianTerms[Index(sign)].terms;
+    for (const data::Term& term : terms) {
+        if (degreeInSign < term.endDegree) return term;
+    }
+    return terms.back();  // degreeInSign is below 30; kept for safety
+}
+
+Body FaceRulerAt(Sign sign, double degreeInSign) {
+    constexpr std::size_t kFacesPerSign = 3;
+    const auto faceInSign = std::min<std::size_t>(static_cast<std::size_t>(degreeInSign / data::kFaceWidthDeg), kFacesPerSign - 1);
+    const std::size_t decan = kFacesPerSign * Index(sign) + faceInSign;
+    return data::kChaldeanOrder[(decan + data::kFirstFaceOffset) % data::kChaldeanOrder.size()];
+}
+
+}  // namespace
+
+Sect SectOf(double sunLongitudeDeg, double ascendantDeg) {
+    return NormalizedLongitudeDeg(sunLongitudeDeg - ascendantDeg) >= kHalfCircleDeg ? Sect::Day : Sect::Night;
+}
+
+std::string_view SectName(Sect sect) { return sect == Sect::Day ? "day" : "night"; }
+
+std::string_view TriplicityRoleName(TriplicityRole role) {
+    switch (role) {
+        case TriplicityRole::Day: return "day";
+        case TriplicityRole::Night: return "night";
+        case TriplicityRole::Participating: return "participating";
+    }
+    return "";
+}
+
+PlaceRulers RulersAt(double longitudeDeg) {
+    PlaceRulers place;
+    place.sign = SignOf(longitudeDeg);
+    place.degreeInSign = DegreeInSign(longitudeDeg);
+    place.domicileRuler = data::kDomiciles[Index(place.sign)].ruler;
+    for (const data::ExaltationRow& row : data::kExaltations) {
+        if (row.sign == place.sign) {
+            place.exaltationRuler = row.body;
+            place.exaltationDegree = row.degree;
+        }
+    }
+    const data::TriplicityRow& triplicity = data::kTriplicities[static_cast<std::size_t>(ElementOf(place.sign))];
+    place.triplicityDayRuler = triplicity.dayRuler;
+    place.triplicityNightRuler = triplicity.nightRuler;
+    place.triplicityParticipatingRuler = triplicity.participatingRuler;
+    const data::Term& term = TermAt(place.sign, place.degreeInSign);
+    place.termRuler = term.ruler;
+    place.termEndDegree = term.endDegree;
+    place.faceRuler = FaceRulerAt(place.sign, place.degreeInSign);
+    return place;
+}
+
+std::optional<EssentialDignities> DignitiesOf(Body body, double longitudeDeg, Sect sect) {
+    if (!IsClassical(body)) return std::nullopt;
+    const PlaceRulers place = RulersAt(longitudeDeg);
+
+    EssentialDignities d;
+    d.domicile = place.domicileRuler == body;
+    d.exaltation = place.exaltationRuler == body;
+    d.triplicity = RoleIn(body, ElementOf(place.sign));
+    d.triplicityScored = d.triplicity == (sect == Sect::Day ? TriplicityRole::Day : TriplicityRole::Night);
+    d.term = place.termRuler == body;
+    d.face = place.faceRuler == body;
+    d.detriment = Rules(body, Opposite(place.sign));
+    d.fall = ExaltedIn(body, Opposite(place.sign));
+    d.peregrine = !(d.domicile || d.exaltation || d.triplicityScored || d.term || d.face);
+
+    if (d.domicile) d.score += data::kDomicilePoints;
+    if (d.exaltation) d.score += data::kExaltationPoints;
+    if (d.triplicityScored) d.score += data::kTriplicityPoints;
+    if (d.term) d.score += data::kTermPoints;
+    if (d.face) d.score += data::kFacePoints;
+    if (d.detriment) d.score += data::kDetrimentPoints;
+    if (d.fall) d.score += data::kFallPoints;
+    if (d.peregrine) d.score += data::kPeregrinePoints;
+    return d;
+}
+
+PerBody<DignityRow> DignityTable(const PerBody<double>& longitudesDeg, Sect sect) {
+    PerBody<DignityRow> table;
+    for (const Body body : kBodies) {
+        DignityRow& row = table[body];
+        row.body = body;
+        row.longitudeDeg = NormalizedLongitudeDeg(longitudesDeg[body]);
+        row.place = RulersAt(row.longitudeDeg);
+        row.dignities = DignitiesOf(body, row.longitudeDeg, sect);
+    }
+    return table;
+}
+
+std::string_view ReceptionKindName(ReceptionKind kind) {
+    switch (kind) {
+        case ReceptionKind::Domicile: return "domicile";
+        case ReceptionKind::Exaltation: return "exaltation";
+        case ReceptionKind::Mixed: return "mixed";
+    }
+    return "";
+}
+
+std::vector<MutualReception> MutualReceptions(const PerBody<double>& longitudesDeg) {
+    std::vector<MutualReception> receptions;
+    for (std::size_t i = 0; i < kClassicalBodyCount; ++i) {
+        for (std::size_t j = i + 1; j < kClassicalBodyCount; ++j) {
+            const Body a = kBodies[i];
+            const Body b = kBodies[j];
+            const Sign signA = SignOf(longitudesDeg[a]);
+            const Sign signB = SignOf(longitudesDeg[b]);
+            std::optional<ReceptionKind> kind;
+            if (Rules(b, signA) && Rules(a, signB)) {
+                kind = ReceptionKind::Domicile;
+            } else if (ExaltedIn(b, signA) && ExaltedIn(a, signB)) {
+                kind = ReceptionKind::Exaltation;
+            } else if ((Rules(b, signA) && ExaltedIn(a, signB)) || (Rules(a, signB) && ExaltedIn(b, signA))) {
+                kind = ReceptionKind::Mixed;
+            }
+            if (kind) receptions.push_back({a, b, *kind});
+        }
+    }
+    return receptions;
+}
+
+}  // namespace zodiara

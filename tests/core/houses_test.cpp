@@ -1,0 +1,197 @@
+#include "engine/houses.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+
+namespace zodiara {
+namespace {
+
+constexpr double kAngleToleranceDeg = 0.001;  // 3.6 arcseconds
+
+// Signed difference a - b on the circle, (-180, 180].
+double Arc(double a, double b) { return std::remainder(a - b, 360.0); }
+
+// 15 July 1980, 10:30 EST = 15:30 UT.
+double WorkedBirthJd() { return JulianDayUt(1980, 7, 15, 15, 30); }
+constexpr double kNewYorkLatDeg = 40.0 + 43.0 / 60.0;
+constexpr double kNewYorkLonDeg = -74.0;
+
+TEST(Houses, JulianDayOfTheUniversalTime) {
+    EXPECT_DOUBLE_EQ(JulianDayUt(2000, 1, 1, 12, 0), 2451545.0);       // J2000
+    EXPECT_NEAR(WorkedBirthJd(), 2444436.1458333, 1e-6);              // Meeus ch. 7
+}
+
+// Reference figures from scripts/crosscheck_angles.py, which computes without the ephemeris
+// library: apparent sidereal time (Meeus, Astronomical Algorithms, eq. 12.4 with the nutation
+// of ch. 22), true obliquity (eq. 22.2 plus nutation), the Midheaven and Ascendant from their
+// closed formulas (ch. 13), Placidus cusps by iterating the semi-arc trisection.
+TEST(Houses, AnglesAndPlacidusCuspsAgreeWithAnIndependentComputation) {
+    struct Case {
+        const char* what;
+        int year, month, day, hour, minute;
+        double latDeg, lonDeg;
+        double ascendantDeg, midheavenDeg;
+        double cusp11Deg, cusp12Deg, cusp2Deg, cusp3Deg;
+    };
+    const Case cases[] = {
+        {"worked birth, New York", 1980, 7, 15, 15, 30, kNewYorkLatDeg, kNewYorkLonDeg,
+         181.694457, 91.958744, 125.4841, 155.7951, 207.8738, 238.3640},
+        {"Sydney, J2000 midnight UT", 2000, 1, 1, 0, 0, -33.866666667, 151.2,
+         344.125320, 252.620942, 285.2618, 316.1070, 10.1812, 40.1558},
+        {"Oslo, 60° North", 1955, 3, 21, 22, 45, 59.95, 10.75,
+         229.713611, 169.850037, 197.9584, 216.4297, 259.9578, 306.3614},
+        {"Ushuaia, far south", 2031, 11, 2, 6, 10, -54.8, -68.3,
+         123.231779, 67.338163, 83.5772, 99.9095, 190.1755, 226.4097},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<HouseCusps> h =
+            ComputeHouses(JulianDayUt(c.year, c.month, c.day, c.hour, c.minute), c.latDeg, c.lonDeg, HouseSystem::Placidus);
+        ASSERT_TRUE(h.has_value());
+        EXPECT_FALSE(h->fallback.has_value());
+        EXPECT_NEAR(Arc(h->ascendantDeg, c.ascendantDeg), 0.0, kAngleToleranceDeg);
+        EXPECT_NEAR(Arc(h->midheavenDeg, c.midheavenDeg), 0.0, kAngleToleranceDeg);
+        EXPECT_NEAR(Arc(h->cuspsDeg[10], c.cusp11Deg), 0.0, kAngleToleranceDeg);
+        EXPECT_NEAR(Arc(h->cuspsDeg[11], c.cusp12Deg), 0.0, kAngleToleranceDeg);
+        EXPECT_NEAR(Arc(h->cuspsDeg[1], c.cusp2Deg), 0.0, kAngleToleranceDeg);
+        EXPECT_NEAR(Arc(h->cuspsDeg[2], c.cusp3Deg), 0.0, kAngleToleranceDeg);
+    }
+}
+
+// What each system makes of the angles, at the worked birth.
+TEST(Houses, EachSystemFromTheAngles) {
+    for (const HouseSystem system : kHouseSystems) {
+        SCOPED_TRACE(std::string(HouseSystemName(system)));
+        const std::optional<HouseCusps> h = ComputeHouses(WorkedBirthJd(), kNewYorkLatDeg, kNewYorkLonDeg, system);
+        ASSERT_TRUE(h.has_value());
+        EXPECT_EQ(h->system, system);
+        EXPECT_FALSE(h->fallback.has_value());
+        EXPECT_NEAR(h->ascendantDeg, 181.694457, kAngleToleranceDeg);
+        EXPECT_NEAR(h->midheavenDeg, 91.958744, kAngleToleranceDeg);
+        for (std::size_t i = 0; i < kHouseCount; ++i) {
+            EXPECT_GE(h->cuspsDeg[i], 0.0);
+            EXPECT_LT(h->cuspsDeg[i], 360.0);
+            EXPECT_NEAR(std::fabs(Arc(h->cuspsDeg[(i + 6) % 12], h->cuspsDeg[i])), 180.0, 1e-9);  // opposite cusps
+        }
+        switch (system) {
+            case HouseSystem::WholeSign:  // Libra rising: 0° Libra, then every 30°
+                for (std::size_t i = 0; i < kHouseCount; ++i) EXPECT_DOUBLE_EQ(h->cuspsDeg[i], std::fmod(180.0 + 30.0 * i, 360.0));
+                break;
+            case HouseSystem::Equal:
+                for (std::size_t i = 0; i < kHouseCount; ++i) EXPECT_NEAR(Arc(h->cuspsDeg[i], h->ascendantDeg + 30.0 * i), 0.0, 1e-9);
+                break;
+            case HouseSystem::Porphyry: {  // each quadrant in three equal parts
+                const double quadrantDeg = h->ascendantDeg - h->midheavenDeg;  // MC to Asc, 89.74°
+                EXPECT_NEAR(Arc(h->cuspsDeg[10], h->midheavenDeg + quadrantDeg / 3), 0.0, 1e-9);
+                EXPECT_NEAR(Arc(h->cuspsDeg[11], h->midheavenDeg + 2 * quadrantDeg / 3), 0.0, 1e-9);
+                [[fallthrough]];
+            }
+            default:  // the quadrant systems put the angles on cusps 1 and 10
+                EXPECT_NEAR(Arc(h->cuspsDeg[0], h->ascendantDeg), 0.0, 1e-9);
+                EXPECT_NEAR(Arc(h->cuspsDeg[9], h->midheavenDeg), 0.0, 1e-9);
+        }
+    }
+}
+
+TEST(Houses, PlacidusAndKochFallBackToPorphyryInsideThePolarCircles) {
+    for (const double latDeg : {70.0, -70.0, 89.0}) {
+        SCOPED_TRACE(latDeg);
+        const std::optional<HouseCusps> porphyry = ComputeHouses(WorkedBirthJd(), latDeg, kNewYorkLonDeg, HouseSystem::Porphyry);
+        ASSERT_TRUE(porphyry.has_value());
+        for (const HouseSystem system : {HouseSystem::Placidus, HouseSystem::Koch}) {
+            const std::optional<HouseCusps> h = ComputeHouses(WorkedBirthJd(), latDeg, kNewYorkLonDeg, system);
+            ASSERT_TRUE(h.has_value());
+            EXPECT_EQ(h->system, system);
+            EXPECT_EQ(h->fallback, HouseSystem::Porphyry);
+            EXPECT_EQ(h->cuspsDeg, porphyry->cuspsDeg);
+        }
+        // The other systems have a solution there, and every system the same angles.
+        for (const HouseSystem system : kHouseSystems) {
+            const std::optional<HouseCusps> h = ComputeHouses(WorkedBirthJd(), latDeg, kNewYorkLonDeg, system);
+            ASSERT_TRUE(h.has_value());
+            if (system != HouseSystem::Placidus && system != HouseSystem::Koch) {
+                EXPECT_FALSE(h->fallback.has_value()) << HouseSystemName(system);
+            }
+            EXPECT_EQ(h->ascendantDeg, porphyry->ascendantDeg) << HouseSystemName(system);
+            EXPECT_EQ(h->midheavenDeg, porphyry->midheavenDeg) << HouseSystemName(system);
+        }
+        const double ascendantPastMidheaven = std::fmod(porphyry->ascendantDeg - porphyry->midheavenDeg + 360.0, 360.0);
+        EXPECT_GT(ascendantPastMidheaven, 0.0);  // the Ascendant is the eastern intersection
+        EXPECT_LT(ascendantPastMidheaven, 180.0);
+    }
+    // At 70° North the closed formula needs no choice of intersection: crosscheck_angles.py
+    // gives Ascendant 181.061839, Midheaven 91.958744.
+    const std::optional<HouseCusps> north = ComputeHouses(WorkedBirthJd(), 70.0, kNewYorkLonDeg, HouseSystem::Placidus);
+    ASSERT_TRUE(north.has_value());
+    EXPECT_NEAR(north->ascendantDeg, 181.061839, kAngleToleranceDeg);
+    EXPECT_NEAR(north->midheavenDeg, 91.958744, kAngleToleranceDeg);
+    // Just south of the Arctic Circle Placidus still has its own cusps.
+    const std::optional<HouseCusps> below = ComputeHouses(WorkedBirthJd(), 66.0, kNewYorkLonDeg, HouseSystem::Placidus);
+    ASSERT_TRUE(below.has_value());
+    EXPECT_FALSE(below->fallback.has_value());
+}
+
+TEST(Houses, PlacesWithoutAnAnswerAreRefused) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* what;
+        double jd, latDeg, lonDeg;
+    };
+    const Case cases[] = {
+        {"latitude beyond the pole", WorkedBirthJd(), 91.0, 0.0},
+        {"the pole itself", WorkedBirthJd(), -90.0, 0.0},
+        {"longitude beyond 180", WorkedBirthJd(), 40.0, 181.0},
+        {"latitude not a number", WorkedBirthJd(), nan, 0.0},
+        {"longitude not a number", WorkedBirthJd(), 40.0, nan},
+        {"time not a number", nan, 40.0, 0.0},
+    };
+    for (const Case& c : cases) {
+        for (const HouseSystem system : kHouseSystems) {
+            EXPECT_FALSE(ComputeHouses(c.jd, c.latDeg, c.lonDeg, system).has_value()) << c.what << ", " << HouseSystemName(system);
+        }
+    }
+    EXPECT_TRUE(ComputeHouses(WorkedBirthJd(), 0.0, 180.0, HouseSystem::Placidus).has_value());  // the equator, the date line
+}
+
+TEST(Houses, SystemNames) {
+    EXPECT_EQ(kDefaultHouseSystem, HouseSystem::WholeSign);
+    const char* const names[] = {"whole-sign", "placidus", "koch", "regiomontanus", "campanus", "equal", "porphyry"};
+    for (std::size_t i = 0; i < kHouseSystems.size(); ++i) {
+        EXPECT_EQ(HouseSystemName(kHouseSystems[i]), names[i]);
+        EXPECT_EQ(HouseSystemFromName(names[i]), kHouseSystems[i]);
+        EXPECT_FALSE(HouseSystemDisplayName(kHouseSystems[i]).empty());
+    }
+    EXPECT_EQ(HouseSystemDisplayName(HouseSystem::WholeSign), "Whole sign");
+    for (const char* unknown : {"", "Placidus", "whole sign", "wholesign", "placidus ", "topocentric"}) {
+        EXPECT_FALSE(HouseSystemFromName(unknown).has_value()) << '"' << unknown << '"';
+    }
+}
+
+TEST(HouseOf, TheCuspPassedLastGoingForward) {
+    // The worked birth's Placidus cusps (houses 1..12): cusp 7 just past 0° Aries.
+    const std::array<double, kHouseCount> placidus = {181.6945, 207.8738, 238.3640, 271.9587, 305.4841, 335.7951,
+                                                       1.6945,   27.8738,  58.3640,  91.9587,  125.4841, 155.7951};
+    // Pisces rising in whole signs: house 1 from 330°, house 2 from 0° Aries.
+    const std::array<double, kHouseCount> pisces = {330, 0, 30, 60, 90, 120, 150, 180, 210, 240, 270, 300};
+    struct Case {
+        const std::array<double, kHouseCount>* cusps;
+        double longitudeDeg;
+        int house;
+    };
+    const Case cases[] = {
+        {&placidus, 181.6945, 1},  {&placidus, 181.6944, 12}, {&placidus, 0.0, 6},   {&placidus, 359.9999, 6},
+        {&placidus, 360.0, 6},     {&placidus, 1.6944, 6},    {&placidus, 1.6945, 7}, {&placidus, 20.0, 7},
+        {&placidus, 113.55, 10},   {&placidus, 152.70, 11},   {&placidus, 158.81, 12}, {&placidus, 183.04, 1},
+        {&placidus, 231.88, 2},    {&placidus, 260.74, 3},    {&placidus, -10.0, 6},
+        {&pisces, 330.0, 1},       {&pisces, 359.9999, 1},    {&pisces, 0.0, 2},      {&pisces, 329.9999, 12},
+        {&pisces, 15.0, 2},        {&pisces, 299.0, 11},
+    };
+    for (const Case& c : cases) EXPECT_EQ(HouseOf(c.longitudeDeg, *c.cusps), c.house) << c.longitudeDeg;
+}
+
+}  // namespace
+}  // namespace zodiara
