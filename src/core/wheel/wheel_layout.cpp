@@ -35,8 +35,6 @@ constexpr double kMinGlyphPx = 11.0;
 constexpr double kMinTextPx = 8.0;
 constexpr double kAngleLineOuter = 1.04;  // the angles reach beyond the ring, to here
 constexpr double kPad = 0.006;            // clearance between neighbouring boxes
-// The angle labels stand outside the ring; R leaves room for the widest of them.
-constexpr double kAngleLabelWidthEm = 2.3;
 
 // Line widths as fractions of R.
 constexpr double kRingStroke = 0.006;
@@ -250,12 +248,15 @@ WheelLayout LayOutWheel(const WheelChart& chart, double sizePx) {
     WheelLayout layout;
     layout.size = sizePx;
     layout.centre = {sizePx / 2, sizePx / 2};
-    // R such that the angle labels fit outside it at no less than kMinTextPx.
+    // R such that the angle labels fit outside it at no less than kMinTextPx: ASC and DSC
+    // always stand level with the centre, MC and IC at any angle.
+    const double labelWidthEm =
+        std::max({WidthEm("ASC"), WidthEm("DSC"), std::hypot(WidthEm("MC"), 1.0), std::hypot(WidthEm("IC"), 1.0)});
     const double half = sizePx / 2;
     const double labelFont =
         std::max(kAngleLabelFont, kMinTextPx * (kAngleLineOuter + kPad) /
-                                      std::max(half - kAngleLabelWidthEm * kMinTextPx, 1.0));
-    layout.radius = half / (kAngleLineOuter + kPad + kAngleLabelWidthEm * labelFont);
+                                      std::max(half - labelWidthEm * kMinTextPx, 1.0));
+    layout.radius = half / (kAngleLineOuter + kPad + labelWidthEm * labelFont);
     const double signFont = std::max(kSignGlyphFont, kMinGlyphPx / layout.radius);
     const double glyphFont = std::max(kBodyGlyphFont, kMinGlyphPx / layout.radius);
     const double degreeFont = std::max(kDegreeFont, kMinTextPx / layout.radius);
