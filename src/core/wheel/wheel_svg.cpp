@@ -1,6 +1,8 @@
 #include "wheel/wheel_svg.h"
 
+#include <array>
 #include <cstddef>
+#include <iterator>
 #include <string_view>
 #include <variant>
 
@@ -45,9 +47,13 @@ std::string Number(double v) { return fmt::format("{:.2f}", v); }
 
 class Writer {
 public:
-    explicit Writer(WheelBackground background) : background_(background) {}
+    explicit Writer(WheelBackground background) {
+        for (std::size_t r = 0; r < kColourRoleCount; ++r) {
+            colours_[r] = Hex(WheelColour(static_cast<ColourRole>(r), background));
+        }
+    }
 
-    std::string Colour(ColourRole role) const { return Hex(WheelColour(role, background_)); }
+    const std::string& Colour(ColourRole role) const { return colours_[static_cast<std::size_t>(role)]; }
 
     // One primitive, its coordinates shifted by -origin.
     void Primitive(const WheelPrimitive& p, WheelPoint origin, bool withTitle) {
@@ -63,34 +69,35 @@ private:
         if (title.empty()) {
             out += "/>\n";
         } else {
-            out += fmt::format(">{}</{}>\n", title, element);
+            fmt::format_to(std::back_inserter(out), ">{}</{}>\n", title, element);
         }
     }
 
     void Shape(const WheelCircle& c, const WheelPrimitive&, WheelPoint o, const std::string& title) {
-        out += fmt::format(R"(<circle cx="{}" cy="{}" r="{}" fill="none" stroke="{}" stroke-width="{}")",
-                           Number(c.centre.x - o.x), Number(c.centre.y - o.y), Number(c.radius),
-                           Colour(c.stroke), Number(c.strokeWidth));
+        fmt::format_to(std::back_inserter(out),
+                       R"(<circle cx="{:.2f}" cy="{:.2f}" r="{:.2f}" fill="none" stroke="{}" stroke-width="{:.2f}")",
+                       c.centre.x - o.x, c.centre.y - o.y, c.radius, Colour(c.stroke), c.strokeWidth);
         Close("circle", title);
     }
 
     void Shape(const WheelLine& l, const WheelPrimitive& p, WheelPoint o, const std::string& title) {
-        out += fmt::format(R"(<line x1="{}" y1="{}" x2="{}" y2="{}" stroke="{}" stroke-width="{}" stroke-linecap="round")",
-                           Number(l.from.x - o.x), Number(l.from.y - o.y), Number(l.to.x - o.x),
-                           Number(l.to.y - o.y), Colour(l.colour), Number(l.strokeWidth));
-        if (p.house != 0) out += fmt::format(R"( data-house="{}")", p.house);
+        fmt::format_to(std::back_inserter(out),
+                       R"(<line x1="{:.2f}" y1="{:.2f}" x2="{:.2f}" y2="{:.2f}" stroke="{}" stroke-width="{:.2f}" stroke-linecap="round")",
+                       l.from.x - o.x, l.from.y - o.y, l.to.x - o.x, l.to.y - o.y, Colour(l.colour),
+                       l.strokeWidth);
+        if (p.house != 0) fmt::format_to(std::back_inserter(out), R"( data-house="{}")", p.house);
         Close("line", title);
     }
 
     void Shape(const WheelText& t, const WheelPrimitive&, WheelPoint o, const std::string& title) {
-        out += fmt::format(R"(<text x="{}" y="{}" font-size="{}" text-anchor="middle" fill="{}">{}{}</text>)",
-                           Number(t.centre.x - o.x),
-                           Number(t.centre.y - o.y + kBaselineBelowCentreEm * t.fontSize),
-                           Number(t.fontSize), Colour(t.colour), title, Escaped(t.text));
+        fmt::format_to(std::back_inserter(out),
+                       R"(<text x="{:.2f}" y="{:.2f}" font-size="{:.2f}" text-anchor="middle" fill="{}">{}{}</text>)",
+                       t.centre.x - o.x, t.centre.y - o.y + kBaselineBelowCentreEm * t.fontSize, t.fontSize,
+                       Colour(t.colour), title, Escaped(t.text));
         out += '\n';
     }
 
-    WheelBackground background_;
+    std::array<std::string, kColourRoleCount> colours_;
 };
 
 }  // namespace
