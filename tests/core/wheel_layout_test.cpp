@@ -225,6 +225,36 @@ TEST(WheelLayout, CuspsAspectsAndTitlesOfTheWorkedBirth) {
     EXPECT_EQ(layout.bodies[Body::Sun].title, "Sun 23°33′ Cancer, house 11");
     EXPECT_EQ(layout.bodies[Body::Moon].title, "Moon 2°42′ Virgo, house 1");
     EXPECT_EQ(layout.bodies[Body::Pluto].title, "Pluto 19°19′ Libra, house 2");
+
+    WheelChart unknownHouses = chart;
+    unknownHouses.houses = {};
+    EXPECT_EQ(LayOutWheel(unknownHouses, 800).bodies[Body::Sun].title, "Sun 23°33′ Cancer");
+}
+
+// Angles outside one turn are the same places; a longitude that is not a number does not
+// upset the layout (it is drawn at 0° Aries) and keeps the other bodies apart.
+TEST(WheelLayout, AnyTurnAndNonNumbersAreSafe) {
+    PerBody<double> lon;
+    for (std::size_t b = 0; b < kBodyCount; ++b) lon.values[b] = 5.0 + 36.0 * double(b);
+    PerBody<double> turned = lon;
+    for (double& l : turned.values) l -= 720.0;
+    const WheelLayout a = LayOutWheel(ChartOf(lon, 200.0, 110.0), 800);
+    const WheelLayout b = LayOutWheel(ChartOf(turned, 200.0 + 360.0, 110.0 - 360.0), 800);
+    for (Body body : kBodies) {
+        EXPECT_NEAR(a.bodies[body].symbolCentre.x, b.bodies[body].symbolCentre.x, 1e-6);
+        EXPECT_NEAR(a.bodies[body].symbolCentre.y, b.bodies[body].symbolCentre.y, 1e-6);
+    }
+
+    lon[Body::Moon] = std::nan("");
+    lon[Body::Mars] = INFINITY;
+    const WheelLayout c = LayOutWheel(ChartOf(lon, std::nan(""), 110.0), 800);
+    EXPECT_NEAR(AngleBetween(c.bodies[Body::Moon].spreadLongitudeDeg, 0.0), 0.0, c.spreadLimitDeg);
+    EXPECT_FALSE(Overlap(BoxOf(WheelText{c.bodies[Body::Moon].symbolCentre, "x", FontRole::BodyGlyph, 1, {}}),
+                         BoxOf(WheelText{c.bodies[Body::Mars].symbolCentre, "x", FontRole::BodyGlyph, 1, {}})));
+    for (Body body : kBodies) {
+        EXPECT_TRUE(std::isfinite(c.bodies[body].symbolCentre.x)) << BodyName(body);
+        EXPECT_TRUE(std::isfinite(c.bodies[body].symbolCentre.y)) << BodyName(body);
+    }
 }
 
 TEST(DegreeMinuteInSign, TruncatesWithinTheSign) {

@@ -62,9 +62,22 @@ constexpr std::array<ColourRole, kAspectKindCount> kAspectColours = {
     ColourRole::Conjunction, ColourRole::Sextile, ColourRole::Square, ColourRole::Trine,
     ColourRole::Opposition};
 
+// 0 <= result < 360; a value that is not a finite number counts as 0.
 double Normalized(double deg) {
+    if (!std::isfinite(deg)) return 0.0;
     double d = std::fmod(deg, 360.0);
-    return d < 0 ? d + 360.0 : d;
+    if (d < 0) d += 360.0;
+    return d < 360.0 ? d : 0.0;
+}
+
+// Every angle of the chart within 0..360, so that no input can upset the layout.
+WheelChart Sanitized(const WheelChart& input) {
+    WheelChart chart = input;
+    for (double& longitude : chart.longitudesDeg.values) longitude = Normalized(longitude);
+    for (double& cusp : chart.cuspsDeg) cusp = Normalized(cusp);
+    chart.ascendantDeg = Normalized(chart.ascendantDeg);
+    chart.midheavenDeg = Normalized(chart.midheavenDeg);
+    return chart;
 }
 
 // Advance widths in ems, rounded up from DejaVu Sans, of one code point.
@@ -244,7 +257,8 @@ std::string_view SignNameOf(double longitudeDeg) {
     return kSignNames[sign].fullName;
 }
 
-WheelLayout LayOutWheel(const WheelChart& chart, double sizePx) {
+WheelLayout LayOutWheel(const WheelChart& input, double sizePx) {
+    const WheelChart chart = Sanitized(input);
     WheelLayout layout;
     layout.size = sizePx;
     layout.centre = {sizePx / 2, sizePx / 2};
@@ -370,11 +384,12 @@ WheelLayout LayOutWheel(const WheelChart& chart, double sizePx) {
         const double place = spread[Index(body)];
         const std::string degreeMinute = DegreeMinuteInSign(lon);
         WheelBodyPlace& out = layout.bodies[body];
-        out.longitudeDeg = chart.longitudesDeg[body];
+        out.longitudeDeg = input.longitudesDeg[body];
         out.spreadLongitudeDeg = place;
         out.symbolCentre = paint.At(place, glyphRadius);
-        out.title = fmt::format("{} {} {}, house {}", BodyName(body), degreeMinute, SignNameOf(lon),
-                                chart.houses[body]);
+        const int house = chart.houses[body];
+        out.title = fmt::format("{} {} {}", BodyName(body), degreeMinute, SignNameOf(lon));
+        if (house >= 1 && house <= 12) out.title += fmt::format(", house {}", house);
 
         const std::size_t split = degreeMinute.find("°") + std::string_view("°").size();
         paint.Line(paint.At(lon, kSignRingInner), paint.At(lon, kBodyMarkInner), kBodyStroke,

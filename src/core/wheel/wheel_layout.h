@@ -76,7 +76,7 @@ struct WheelText {
 
 struct WheelPrimitive {
     std::variant<WheelCircle, WheelLine, WheelText> shape;
-    std::string description;    // accessible description
+    std::string description;    // accessible description; empty for decoration (ticks)
     std::optional<Body> body;   // the body whose symbol, degree, mark or pointer this is
     int house = 0;              // 1..12 on a house cusp line, else 0
 };
@@ -93,7 +93,7 @@ bool Overlap(const WheelBox& a, const WheelBox& b);
 
 struct WheelChart {
     PerBody<double> longitudesDeg;
-    PerBody<int> houses{};  // each body's house, 1..12
+    PerBody<int> houses{};  // each body's house, 1..12 (0: not known, left out of the title)
     double ascendantDeg = 0;
     double midheavenDeg = 0;
     std::array<double, 12> cuspsDeg{};  // cusps of houses 1..12
@@ -101,7 +101,7 @@ struct WheelChart {
 };
 
 struct WheelBodyPlace {
-    double longitudeDeg = 0;        // true place
+    double longitudeDeg = 0;        // true place, as given
     double spreadLongitudeDeg = 0;  // where its symbol stands, within spreadLimitDeg of the true place
     WheelPoint symbolCentre;
     std::string title;  // "Sun 23°33′ Cancer, house 10"
@@ -117,7 +117,8 @@ struct WheelLayout {
     PerBody<WheelBodyPlace> bodies;
 };
 
-// The wheel of `chart` in a square of `sizePx` pixels.
+// The wheel of `chart` in a square of `sizePx` pixels (> 0). Angles may be given in any turn;
+// one that is not a finite number is drawn at 0° Aries rather than upsetting the layout.
 WheelLayout LayOutWheel(const WheelChart& chart, double sizePx);
 
 // The point at `longitudeDeg` on the circle of `radiusPx` about the layout's centre.
