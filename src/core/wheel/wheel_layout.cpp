@@ -43,6 +43,7 @@ constexpr double kCuspStroke = 0.004;
 constexpr double kAngleStroke = 0.010;
 constexpr double kBodyStroke = 0.005;
 constexpr double kAspectStroke = 0.005;
+constexpr double kTextHalo = 0.012;  // around body texts and house numbers
 
 constexpr std::array<std::string_view, 12> kSignGlyphs = {
     // Each followed by U+FE0E: these code points default to emoji presentation.
@@ -212,8 +213,8 @@ public:
         return Add(WheelLine{from, to, Px(stroke), role}, std::move(description));
     }
     WheelPrimitive& Text(WheelPoint centre, std::string text, FontRole font, double fontFraction,
-                         ColourRole role, std::string description) {
-        return Add(WheelText{centre, std::move(text), font, Px(fontFraction), role},
+                         ColourRole role, std::string description, double haloFraction = 0) {
+        return Add(WheelText{centre, std::move(text), font, Px(fontFraction), role, Px(haloFraction)},
                    std::move(description));
     }
 
@@ -332,7 +333,7 @@ WheelLayout LayOutWheel(const WheelChart& input, double sizePx) {
             .house = house;
         const double middle = cusp + Normalized(next - cusp) / 2;
         paint.Text(paint.At(middle, houseNumberRadius), fmt::format("{}", house), FontRole::Label,
-                   houseFont, ColourRole::Cusp, fmt::format("House {}", house));
+                   houseFont, ColourRole::Cusp, fmt::format("House {}", house), kTextHalo);
     }
 
     // Aspects between the true places.
@@ -397,11 +398,11 @@ WheelLayout LayOutWheel(const WheelChart& input, double sizePx) {
         paint.Line(paint.At(lon, kBodyMarkInner), paint.At(place, glyphRadius + glyphCircle),
                    kBodyStroke / 2, ColourRole::Body, "").body = body;
         paint.Text(out.symbolCentre, std::string(kBodyGlyphs[body]), FontRole::BodyGlyph,
-                   glyphFont, ColourRole::Body, out.title).body = body;
+                   glyphFont, ColourRole::Body, out.title, kTextHalo).body = body;
         paint.Text(paint.At(place, degreeRadius), degreeMinute.substr(0, split), FontRole::Degree,
-                   degreeFont, ColourRole::Ink, "").body = body;
+                   degreeFont, ColourRole::Ink, "", kTextHalo).body = body;
         paint.Text(paint.At(place, minuteRadius), degreeMinute.substr(split), FontRole::Degree,
-                   degreeFont, ColourRole::Ink, "").body = body;
+                   degreeFont, ColourRole::Ink, "", kTextHalo).body = body;
     }
     return layout;
 }

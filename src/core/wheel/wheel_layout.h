@@ -72,6 +72,9 @@ struct WheelText {
     FontRole font = FontRole::Label;
     double fontSize = 0;  // pixels (the em)
     ColourRole colour = ColourRole::Ink;
+    // Width of an outline in the Paper colour painted beneath the glyphs, so that lines behind
+    // the text do not cut through it; 0 for none.
+    double haloWidth = 0;
 };
 
 struct WheelPrimitive {

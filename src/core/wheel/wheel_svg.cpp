@@ -91,9 +91,15 @@ private:
 
     void Shape(const WheelText& t, const WheelPrimitive&, WheelPoint o, const std::string& title) {
         fmt::format_to(std::back_inserter(out),
-                       R"(<text x="{:.2f}" y="{:.2f}" font-size="{:.2f}" text-anchor="middle" fill="{}">{}{}</text>)",
+                       R"(<text x="{:.2f}" y="{:.2f}" font-size="{:.2f}" text-anchor="middle" fill="{}")",
                        t.centre.x - o.x, t.centre.y - o.y + kBaselineBelowCentreEm * t.fontSize, t.fontSize,
-                       Colour(t.colour), title, Escaped(t.text));
+                       Colour(t.colour));
+        if (t.haloWidth > 0) {
+            fmt::format_to(std::back_inserter(out),
+                           R"( stroke="{}" stroke-width="{:.2f}" stroke-linejoin="round" paint-order="stroke")",
+                           Colour(ColourRole::Paper), t.haloWidth);
+        }
+        fmt::format_to(std::back_inserter(out), ">{}{}</text>", title, Escaped(t.text));
         out += '\n';
     }
 
