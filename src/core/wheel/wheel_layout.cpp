@@ -299,7 +299,10 @@ WheelLayout LayOutWheel(const WheelChart& input, double sizePx) {
                                 std::pair{minuteRadius, minuteCircle}}) {
         gapDeg = std::max(gapDeg, 2 * std::asin((2 * circle + kPad) / (2 * ring)) / kDegree);
     }
-    layout.spreadLimitDeg = double(kBodyCount - 1) * gapDeg;
+    // No body moves further than half a gap for each other member of its cluster: placing
+    // clusters about their members' mean is a monotone regression of (true place - k gaps),
+    // whose blocks bound each member's shift that way.
+    layout.spreadLimitDeg = double(kBodyCount - 1) * gapDeg / 2;
 
     // The sign ring.
     paint.Circle(1.0, kRingStroke, ColourRole::Ink, "Sign ring");

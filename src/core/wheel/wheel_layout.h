@@ -115,7 +115,7 @@ struct WheelLayout {
     WheelPoint centre;     // the wheel's centre, the middle of the square
     double radius = 0;     // outer edge of the sign ring
     double ascendantDeg = 0;  // the longitude drawn at 9 o'clock
-    double spreadLimitDeg = 0;
+    double spreadLimitDeg = 0;  // how far a symbol may stand from its true place, degrees
     std::vector<WheelPrimitive> primitives;  // in painting order
     PerBody<WheelBodyPlace> bodies;
 };
