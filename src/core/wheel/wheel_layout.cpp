@@ -81,13 +81,14 @@ WheelChart Sanitized(const WheelChart& input) {
     return chart;
 }
 
-// Advance widths in ems, rounded up from DejaVu Sans, of one code point.
+// Advance width of one code point in ems: DejaVu Sans's, rounded up (digits 0.637, degree
+// sign 0.501, prime 0.228, capitals at most 0.864, the astrological symbols 0.897).
 double AdvanceEm(char32_t c) {
     if (c == 0xFE0E) return 0.0;
     if (c >= U'0' && c <= U'9') return 0.64;
     if (c == U'°' || c == U'′') return 0.5;
-    if (c == U' ') return 0.32;
-    if (c >= U'A' && c <= U'Z') return 0.8;
+    if (c == U' ') return 0.32;  // 0.318
+    if (c >= U'A' && c <= U'Z') return 0.87;
     if (c < 0x80) return 0.7;
     return 1.0;  // symbols
 }
@@ -268,10 +269,10 @@ WheelLayout LayOutWheel(const WheelChart& input, double sizePx) {
     const double labelWidthEm =
         std::max({WidthEm("ASC"), WidthEm("DSC"), std::hypot(WidthEm("MC"), 1.0), std::hypot(WidthEm("IC"), 1.0)});
     const double half = sizePx / 2;
-    const double labelFont =
-        std::max(kAngleLabelFont, kMinTextPx * (kAngleLineOuter + kPad) /
-                                      std::max(half - labelWidthEm * kMinTextPx, 1.0));
-    layout.radius = half / (kAngleLineOuter + kPad + labelWidthEm * labelFont);
+    const double beyondLine = kAngleLineOuter + 2 * kPad;  // a clearance each side of a label
+    const double labelFont = std::max(
+        kAngleLabelFont, kMinTextPx * beyondLine / std::max(half - labelWidthEm * kMinTextPx, 1.0));
+    layout.radius = half / (beyondLine + labelWidthEm * labelFont);
     const double signFont = std::max(kSignGlyphFont, kMinGlyphPx / layout.radius);
     const double glyphFont = std::max(kBodyGlyphFont, kMinGlyphPx / layout.radius);
     const double degreeFont = std::max(kDegreeFont, kMinTextPx / layout.radius);
