@@ -44,6 +44,7 @@ fuzz: fuzz-build
 
 bench: all
 	$(BUILD)/bin/chart_bench
+	$(BUILD)/bin/wheel_bench
 	bench/window_startup.sh $(BUILD)/bin 10
 
 package: all

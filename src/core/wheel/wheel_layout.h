@@ -1,0 +1,135 @@
+#pragma once
+// The chart wheel as drawing primitives: every position, size, colour role and font role is
+// decided here, so that a painter (the window, the SVG writer) only paints what it is given.
+//
+// Orientation: the Ascendant at the left (9 o'clock), longitudes increasing counter-clockwise.
+// From the outside in: the angle labels (ASC, MC, DSC, IC) just outside the wheel, the ring of
+// the twelve signs with its 1° and 5° ticks, the bodies (symbol, then degree, then minute,
+// stacked towards the centre, spread apart where they crowd), the ring of house numbers and the
+// aspect lines across the centre.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/body.h"
+#include "reading/aspects.h"
+
+namespace zodiara {
+
+enum class ColourRole : int {
+    Ink,    // rings, sign boundaries, degree texts
+    Tick,   // the 1° and 5° ticks
+    Fire,   // sign symbols by element
+    Earth,
+    Air,
+    Water,
+    Angle,  // the four angles and their labels
+    Cusp,   // house cusps and house numbers
+    Body,   // body symbols, their marks and pointer lines
+    Conjunction,
+    Sextile,
+    Square,
+    Trine,
+    Opposition,
+    Paper,  // the background the wheel is drawn on (painted by the renderer, not a primitive)
+};
+inline constexpr std::size_t kColourRoleCount = 15;
+
+enum class FontRole : int {
+    SignGlyph,  // ♈ .. ♓ in the outer ring
+    BodyGlyph,  // ☉ .. ♇
+    Label,      // ASC, MC, DSC, IC and house numbers
+    Degree,     // the small degree and minute beside each body
+};
+
+struct WheelPoint {
+    double x = 0;  // pixels from the left
+    double y = 0;  // pixels from the top
+};
+
+struct WheelCircle {
+    WheelPoint centre;
+    double radius = 0;
+    double strokeWidth = 0;
+    ColourRole stroke = ColourRole::Ink;
+};
+
+struct WheelLine {
+    WheelPoint from;
+    WheelPoint to;
+    double strokeWidth = 0;
+    ColourRole colour = ColourRole::Ink;
+};
+
+// Text drawn centred on `centre`, horizontally and vertically.
+struct WheelText {
+    WheelPoint centre;
+    std::string text;  // UTF-8
+    FontRole font = FontRole::Label;
+    double fontSize = 0;  // pixels (the em)
+    ColourRole colour = ColourRole::Ink;
+    // Width of an outline in the Paper colour painted beneath the glyphs, so that lines behind
+    // the text do not cut through it; 0 for none.
+    double haloWidth = 0;
+};
+
+struct WheelPrimitive {
+    std::variant<WheelCircle, WheelLine, WheelText> shape;
+    std::string description;    // accessible description; empty for decoration (ticks)
+    std::optional<Body> body;   // the body whose symbol, degree, mark or pointer this is
+    int house = 0;              // 1..12 on a house cusp line, else 0
+};
+
+// An axis-aligned rectangle in pixels.
+struct WheelBox {
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// The box a text occupies: its font size high, as wide as its characters (estimated from the
+// advances of DejaVu Sans, rounded up); a single symbol is a square of the font size.
+WheelBox BoxOf(const WheelText& text);
+bool Overlap(const WheelBox& a, const WheelBox& b);
+
+struct WheelChart {
+    PerBody<double> longitudesDeg;
+    PerBody<int> houses{};  // each body's house, 1..12 (0: not known, left out of the title)
+    double ascendantDeg = 0;
+    double midheavenDeg = 0;
+    std::array<double, 12> cuspsDeg{};  // cusps of houses 1..12
+    std::vector<Aspect> aspects;
+};
+
+struct WheelBodyPlace {
+    double longitudeDeg = 0;        // true place, as given
+    double spreadLongitudeDeg = 0;  // where its symbol stands, within spreadLimitDeg of the true place
+    WheelPoint symbolCentre;
+    std::string title;  // "Sun 23°33′ Cancer, house 10"
+};
+
+struct WheelLayout {
+    double size = 0;       // side of the square, pixels
+    WheelPoint centre;     // the wheel's centre, the middle of the square
+    double radius = 0;     // outer edge of the sign ring
+    double ascendantDeg = 0;  // the longitude drawn at 9 o'clock
+    double spreadLimitDeg = 0;  // how far a symbol may stand from its true place, degrees
+    std::vector<WheelPrimitive> primitives;  // in painting order
+    PerBody<WheelBodyPlace> bodies;
+};
+
+// The wheel of `chart` in a square of `sizePx` pixels (> 0). Angles may be given in any turn;
+// one that is not a finite number is drawn at 0° Aries rather than upsetting the layout.
+WheelLayout LayOutWheel(const WheelChart& chart, double sizePx);
+
+// The point at `longitudeDeg` on the circle of `radiusPx` about the layout's centre.
+WheelPoint PointAt(const WheelLayout& layout, double longitudeDeg, double radiusPx);
+
+// "23°33′": degree and minute within the sign, truncated.
+std::string DegreeMinuteInSign(double longitudeDeg);
+// "Cancer": the sign a longitude is in.
+std::string_view SignNameOf(double longitudeDeg);
+
+}  // namespace zodiara
