@@ -60,6 +60,7 @@ package:
 	@cmake -S . -B $(PACKAGE_BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=None \
 	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
 	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
+	  -DCMAKE_STRIP=$(CURDIR)/scripts/strip-binary \
 	  -DZODIARA_WITH_TESTS=OFF -DZODIARA_WITH_BENCH=OFF -DZODIARA_MAN_PAGES=ON >/dev/null
 	cmake --build $(PACKAGE_BUILD) -j $(JOBS)
 	cd $(PACKAGE_BUILD) && cpack -G DEB
@@ -77,6 +78,7 @@ install:
 	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DZODIARA_WITH_TESTS=OFF -DZODIARA_WITH_BENCH=OFF >/dev/null
 	cmake --build $(BUILD) -j $(JOBS) --target installables
 	cmake --install $(BUILD) --prefix $(PREFIX)
+	@scripts/refresh-desktop-caches $(PREFIX)/share
 
 uninstall:
 	@scripts/uninstall-prefix $(BUILD)/install_manifest.txt
