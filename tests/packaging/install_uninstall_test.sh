@@ -18,8 +18,10 @@ trap restore EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 status=0
 for file in bin/zodiara-cli share/bash-completion/completions/zodiara-cli \
-            share/man/man1/zodiara-cli.1.gz share/doc/zodiara/copyright share/doc/zodiara/changelog.gz \
-            ${ZODIARA_WITH_UI:+bin/zodiara share/man/man1/zodiara.1.gz share/applications/zodiara.desktop \
+            share/doc/zodiara/copyright share/doc/zodiara/changelog.gz \
+            ${ZODIARA_MAN_PAGES:+share/man/man1/zodiara-cli.1.gz} \
+            ${ZODIARA_WITH_UI:+${ZODIARA_MAN_PAGES:+share/man/man1/zodiara.1.gz}} \
+            ${ZODIARA_WITH_UI:+bin/zodiara share/applications/zodiara.desktop \
               share/mime/packages/zodiara.xml share/metainfo/example.starhall.zodiara.metainfo.xml \
               share/zodiara/manual/index.html share/icons/hicolor/scalable/apps/zodiara.svg}; do
   [ -f "$prefix/$file" ] || { echo "not installed: $file"; status=1; }
