@@ -1,23 +1,29 @@
 # Zodiara: `make run` to start the program, `make test` to run every test.
-BUILD      ?= build
-ASAN_BUILD ?= build-asan
-FUZZ_BUILD ?= build-fuzz
-JOBS       ?= $(shell nproc)
-WERROR     := $(if $(CI),ON,OFF)
-CMAKE_FLAGS = -DZODIARA_WERROR=$(WERROR)
+BUILD         ?= build
+ASAN_BUILD    ?= build-asan
+FUZZ_BUILD    ?= build-fuzz
+PACKAGE_BUILD ?= build-package
+JOBS          ?= $(shell nproc)
+PREFIX        ?= /usr/local
+WERROR        := $(if $(CI),ON,OFF)
+CMAKE_FLAGS    = -DZODIARA_WERROR=$(WERROR)
 
-.PHONY: all deps configure run test test-asan fuzz fuzz-smoke bench package install clean
+.PHONY: all deps run test test-asan fuzz-build fuzz fuzz-smoke bench package package-check \
+        install uninstall clean
 
-all: configure
+# Everything, tests and benchmarks included.
+all: deps
+	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DZODIARA_WITH_TESTS=ON -DZODIARA_WITH_BENCH=ON >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 
 deps:
-	@scripts/install-deps
+	@scripts/install-deps test
 
-configure: deps
-	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
-
-run: all
+# Only what the two programs need: no test, benchmark or fuzzing tools.
+run:
+	@scripts/install-deps run
+	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DZODIARA_WITH_TESTS=OFF -DZODIARA_WITH_BENCH=OFF >/dev/null
+	cmake --build $(BUILD) -j $(JOBS) --target zodiara zodiara-cli
 	@scripts/run-zodiara $(BUILD)/bin
 
 test: all
@@ -47,8 +53,36 @@ bench: all
 	$(BUILD)/bin/wheel_bench
 	bench/window_startup.sh $(BUILD)/bin 10
 
-package: all
-	cd $(BUILD) && cpack -G DEB
+# The Debian package, built on its own with Debian's hardening flags and without the tests:
+# $(PACKAGE_BUILD)/zodiara_<version>_<arch>.deb.
+package: export DEB_BUILD_MAINT_OPTIONS = hardening=+all
+package:
+	@scripts/install-deps package
+	@cmake -S . -B $(PACKAGE_BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=None \
+	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
+	  -DCMAKE_STRIP=$(CURDIR)/scripts/strip-binary \
+	  -DZODIARA_WITH_TESTS=OFF -DZODIARA_WITH_BENCH=OFF -DZODIARA_MAN_PAGES=ON >/dev/null
+	cmake --build $(PACKAGE_BUILD) -j $(JOBS)
+	cd $(PACKAGE_BUILD) && cpack -G DEB
+
+# The package and its desktop files as Debian's and freedesktop.org's checkers see them.
+package-check: package
+	lintian --info --fail-on error,warning $(PACKAGE_BUILD)/zodiara_*.deb
+	desktop-file-validate packaging/zodiara.desktop
+	appstreamcli validate --no-net packaging/example.starhall.zodiara.metainfo.xml
+
+# The two programs, their desktop files, man pages and manual under PREFIX
+# (make install PREFIX=~/.local); make uninstall removes exactly what was installed.
+install:
+	@scripts/install-deps run
+	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DZODIARA_WITH_TESTS=OFF -DZODIARA_WITH_BENCH=OFF >/dev/null
+	cmake --build $(BUILD) -j $(JOBS) --target installables
+	cmake --install $(BUILD) --prefix $(PREFIX)
+	@scripts/refresh-desktop-caches $(PREFIX)/share
+
+uninstall:
+	@scripts/uninstall-prefix $(BUILD)/install_manifest.txt
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(PACKAGE_BUILD)

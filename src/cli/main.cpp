@@ -102,10 +102,11 @@ int main(int argc, char** argv) {
         ->option_text("FILE.zdr");
     app.add_flag("--zones", listZones, "List the 71 time zones: index, tab, name");
     app.add_flag("--precise", precise, "True positions of date from the Swiss Ephemeris");
+    app.set_version_flag("--version", "zodiara-cli " ZODIARA_VERSION, "Print the version and exit");
 
     try {
         app.parse(argc, argv);
-    } catch (const CLI::CallForHelp& e) {
+    } catch (const CLI::Success& e) {  // --help or --version
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
         app.exit(e);
