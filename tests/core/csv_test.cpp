@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,38 @@ TEST(CsvReader, GoesOnAfterARecordOfTheWrongWidth) {
     EXPECT_EQ(records, (std::vector<Fields>{{"5", "6"}}));
 }
 
+// Input that arrives a byte at a time and counts what has been taken, as a pipe would.
+class TrickleBuffer : public std::streambuf {
+public:
+    explicit TrickleBuffer(std::string text) : text_(std::move(text)) {}
+    std::size_t taken() const { return taken_; }
+
+protected:
+    int_type underflow() override {
+        if (taken_ == text_.size()) return traits_type::eof();
+        current_ = text_[taken_++];
+        setg(&current_, &current_, &current_ + 1);
+        return traits_type::to_int_type(current_);
+    }
+
+private:
+    std::string text_;
+    std::size_t taken_ = 0;
+    char current_ = 0;
+};
+
+TEST(CsvReader, GivesEachRecordBeforeReadingTheNextLine) {
+    const std::string header = "name,date\n", first = "Ann,1980-07-15\n";
+    TrickleBuffer buffer(header + first + "Bob,1975-01-02\n");
+    std::istream in(&buffer);
+    CsvReader reader(in);
+    EXPECT_EQ(buffer.taken(), header.size());
+    Fields fields;
+    ASSERT_TRUE(reader.next(fields));
+    EXPECT_EQ(fields, (Fields{"Ann", "1980-07-15"}));
+    EXPECT_EQ(buffer.taken(), header.size() + first.size());
+}
+
 TEST(CsvReader, RefusesAMissingOrUnusableHeader) {
     const char* cases[] = {"", "\n\n", "name,,date\n", "name,Name\n", "\"name\n"};
     for (const char* text : cases) {
@@ -130,8 +163,8 @@ TEST(CsvReader, RefusesAMissingOrUnusableHeader) {
     }
 }
 
-TEST(CsvReader, ReadsRecordsThatCrossBlockBoundaries) {
-    // Far more input than one block of reading, with CRLF and quoted line breaks throughout.
+TEST(CsvReader, ReadsALongInputWithLineBreaksInsideFields) {
+    // Far more input than any buffer, with CRLF and quoted line breaks throughout.
     std::string text = "name,note\r\n";
     std::vector<Fields> expected;
     for (int i = 0; i < 20000; ++i) {

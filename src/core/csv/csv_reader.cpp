@@ -8,7 +8,6 @@
 namespace zodiara {
 namespace {
 
-constexpr std::size_t kBlockBytes = 64 * 1024;  // input read at a time
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
@@ -57,7 +56,6 @@ CsvReader::CsvReader(std::istream& in) : in_(in), parser_(std::make_unique<Parse
     if (csv_init(&parser_->parser, CSV_STRICT | CSV_STRICT_FINI) != 0) throw std::bad_alloc();
     csv_set_space_func(&parser_->parser, NoSpace);
     parser_->ready = &ready_;
-    buffer_.reserve(kBlockBytes);
 
     if (!fill()) throw CsvError("the input is empty: expected a header row naming the columns", 1, 0, 1);
     header_ = std::move(ready_.front().fields);
@@ -96,20 +94,18 @@ void CsvReader::fail(const std::string& what) {
 
 bool CsvReader::fill() {
     Parser& p = *parser_;
-    // Feeds the input one line at a time, so that records and faults know their line, and
-    // stops as soon as a record is complete, so that a fault is reported with its record.
+    // Feeds the input one line at a time (a bare CR ends a line too), so that records and
+    // faults know their line, and stops as soon as a record is complete, so that a fault is
+    // reported with its record.
     while (ready_.empty() && !ended_) {
         if (position_ == buffer_.size()) {
-            buffer_.resize(kBlockBytes);
-            in_.read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-            buffer_.resize(static_cast<std::size_t>(in_.gcount()));
+            // A line at a time: a record is given as soon as its line arrives, even from a
+            // pipe whose writer is slow.
+            buffer_.clear();
             position_ = 0;
-            if (in_.bad()) {
+            if (!std::getline(in_, buffer_)) {
                 ended_ = true;
-                throw std::ios_base::failure("the input could not be read");
-            }
-            if (buffer_.empty()) {
-                ended_ = true;
+                if (in_.bad()) throw std::ios_base::failure("the input could not be read");
                 if (csv_fini(&p.parser, Parser::OnField, Parser::OnRecordEnd, &p) != 0 ||
                     csv_error(&p.parser) == CSV_EPARSE) {
                     p.line = p.recordLine;
@@ -117,6 +113,8 @@ bool CsvReader::fill() {
                 }
                 break;
             }
+            if (!in_.eof()) buffer_ += '\n';
+            if (buffer_.empty()) continue;
         }
         std::size_t end = position_;
         while (end < buffer_.size() && !IsLineEnd(buffer_[end])) ++end;
@@ -127,7 +125,7 @@ bool CsvReader::fill() {
             p.recordLine = p.line;
             p.awaitingRecord = false;
         }
-        // A CR followed by LF ends one line, even when a block boundary falls between them.
+        // A CR followed by LF ends one line.
         if (p.lastWasCr && piece.front() == '\n') --p.line;
         const std::size_t parsed =
             csv_parse(&p.parser, piece.data(), piece.size(), Parser::OnField, Parser::OnRecordEnd, &p);

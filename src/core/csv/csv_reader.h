@@ -1,7 +1,7 @@
 #pragma once
 // Comma-separated values (RFC 4180) read record by record from a stream: quoted fields,
 // doubled quotes, line breaks inside quotes, CRLF or LF line ends, and a header row that
-// names the columns. Memory stays flat however long the input: one block of input and the
+// names the columns. Memory stays flat however long the input: one line of input and the
 // record being read are held at a time.
 
 #include <deque>
@@ -76,8 +76,8 @@ private:
     std::unique_ptr<Parser> parser_;
     std::deque<Record> ready_;
     std::vector<std::string> header_;
-    std::string buffer_;        // the block of input being parsed
-    std::size_t position_ = 0;  // of the next byte of the block to parse
+    std::string buffer_;        // the line of input being parsed
+    std::size_t position_ = 0;  // of the next byte of the line to parse
     std::size_t row_ = 0;
     std::size_t recordLine_ = 0;
     bool ended_ = false;

@@ -44,6 +44,12 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 Parsed<ZoneOffset> OffsetInZone(std::string_view zone, const LocalDateTime& local) {
+    try {
+        (void)date::get_tzdb();
+    } catch (const std::exception& e) {
+        return Parsed<ZoneOffset>::Fail(
+            fmt::format("the system's time-zone database could not be read (is tzdata installed?): {}", e.what()));
+    }
     const date::time_zone* tz = nullptr;
     try {
         tz = date::locate_zone(zone);
