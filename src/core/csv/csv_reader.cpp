@@ -40,6 +40,15 @@ struct CsvReader::Parser {
     bool lastWasCr = false;           // the previous byte ended a line with CR
     std::deque<Record>* ready = nullptr;
 
+    // The parser frees its buffer itself, also when the reader's constructor throws.
+    Parser() {
+        if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0) throw std::bad_alloc();
+        csv_set_space_func(&parser, NoSpace);
+    }
+    ~Parser() { csv_free(&parser); }
+    Parser(const Parser&) = delete;
+    Parser& operator=(const Parser&) = delete;
+
     static void OnField(void* text, std::size_t length, void* self) {
         auto& p = *static_cast<Parser*>(self);
         p.fields.emplace_back(text ? static_cast<const char*>(text) : "", text ? length : 0);
@@ -53,8 +62,6 @@ struct CsvReader::Parser {
 };
 
 CsvReader::CsvReader(std::istream& in) : in_(in), parser_(std::make_unique<Parser>()) {
-    if (csv_init(&parser_->parser, CSV_STRICT | CSV_STRICT_FINI) != 0) throw std::bad_alloc();
-    csv_set_space_func(&parser_->parser, NoSpace);
     parser_->ready = &ready_;
 
     if (!fill()) throw CsvError("the input is empty: expected a header row naming the columns", 1, 0, 1);
@@ -75,7 +82,7 @@ CsvReader::CsvReader(std::istream& in) : in_(in), parser_(std::make_unique<Parse
     }
 }
 
-CsvReader::~CsvReader() { csv_free(&parser_->parser); }
+CsvReader::~CsvReader() = default;
 
 std::optional<std::size_t> CsvReader::column(std::string_view name) const {
     for (std::size_t i = 0; i < header_.size(); ++i)
