@@ -1,10 +1,14 @@
 #pragma once
-// The offline atlas behind the location search: the places of the system's geonames
-// library (Debian's libgeonames), searched by city name without regard to accents or case.
+// The offline atlas behind the location search, for the window: the core's atlas
+// (places/atlas.h) with Qt strings.
 
 #include <QString>
 #include <cstdint>
+#include <string_view>
 #include <vector>
+
+#include "places/atlas.h"
+#include "places/coordinates.h"
 
 namespace zodiara::ui {
 
@@ -23,40 +27,29 @@ class Atlas {
 public:
     Atlas() = default;  // an atlas without places: every search finds nothing
     explicit Atlas(std::vector<Place> places);
+    explicit Atlas(places::Atlas atlas) : atlas_(std::move(atlas)) {}
 
-    // Every place of the geonames library; an empty atlas when the library has none.
+    // Every place of the geonames library, named in the desktop's language; an empty atlas
+    // when the library has none.
     static Atlas FromGeonames();
+    // The same named in `language` (a gettext language list such as "de" or "en").
+    static Atlas FromGeonamesInLanguage(std::string_view language);
 
-    bool isEmpty() const { return entries_.empty(); }
-    std::size_t size() const { return entries_.size(); }
+    bool isEmpty() const { return atlas_.isEmpty(); }
+    std::size_t size() const { return atlas_.size(); }
 
-    // Places whose name is the city, or begins with it as whole words ("Frankfurt" finds
-    // "Frankfurt am Main"); exact names first, each group by population, largest first.
-    // The state and the country then narrow the list where they match some of it; a state
-    // or country that matches none of it is ignored. An empty city finds nothing.
+    // See places::Atlas::search.
     std::vector<Place> search(const QString& city, const QString& state, const QString& country) const;
 
 private:
-    struct Entry {
-        Place place;
-        QString key;  // the name folded for searching
-    };
-    std::vector<Entry> entries_;
+    places::Atlas atlas_;
 };
 
-// Text reduced for comparison: accents dropped, case folded, letters such as "ß" and "ø"
-// spelled out, dots and apostrophes removed, other punctuation and runs of blanks turned
-// into one blank, no blanks at the ends. "São Paulo" and "SAO  PAULO" both give "sao paulo".
+// See places::FoldForSearch: "São Paulo" and "SAO  PAULO" both give "sao paulo".
 QString FoldForSearch(const QString& text);
 
-// An angle in whole degrees and minutes, rounded to the nearest minute; `positive` is false
-// only for an angle south or west of zero that is still at least half a minute away from it.
-struct DegreesMinutes {
-    int degrees = 0;
-    int minutes = 0;
-    bool positive = true;
-};
-DegreesMinutes ToDegreesMinutes(double angle);
+using places::DegreesMinutes;
+using places::ToDegreesMinutes;
 
 // "40°43'N", "23°33'S"; "74°0'W", "8°33'E".
 QString FormatLatitude(double latitude);

@@ -1,5 +1,5 @@
-// The offline atlas: folding for accent-free search, the city-first search narrowed by
-// state and country, and degrees-and-minutes for the entry form.
+// The window's atlas: the core atlas with Qt strings. Texts cross between QString and UTF-8
+// intact (the search itself is tested in tests/core/atlas_test.cpp).
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,9 @@
 namespace zodiara::ui {
 namespace {
 
+// English names whatever the desktop's language, so that the expectations hold everywhere.
 const Atlas& Geonames() {
-    static const Atlas atlas = Atlas::FromGeonames();
+    static const Atlas atlas = Atlas::FromGeonamesInLanguage("en");
     return atlas;
 }
 
@@ -89,47 +90,18 @@ TEST(GeonamesAtlas, GivesCoordinatesAndZoneOfAPlace) {
     EXPECT_NEAR(ny.longitude, -74.006, 0.001);
 }
 
-TEST(GeonamesAtlas, FindsTheCityFirstThenNarrowsByStateAndCountry) {
-    struct Case {
-        const char* city;
-        const char* state;
-        const char* country;
-        const char* first;  // name / state of the first place found
-    };
-    const Case cases[] = {
-        // accents and case of the typed text do not matter
-        {"Sao Paulo", "", "", "São Paulo / São Paulo"},
-        {"SÃO PAULO", "", "", "São Paulo / São Paulo"},
-        {"san jose", "San Jose", "Costa Rica", "San José / San José"},
-        // the largest place of that name comes first
-        {"London", "", "", "London / England"},
-        {"Springfield", "", "", "Springfield / Missouri"},
-        // state and country narrow the list, by name, by whole words of it, or by code
-        {"London", "Ontario", "Canada", "London / Ontario"},
-        {"London", "", "Canada", "London / Ontario"},
-        {"Springfield", "Illinois", "US", "Springfield / Illinois"},
-        {"Zurich", "Zurich", "Switzerland", "Zurich / Canton of Zurich"},
-        {"Pune", "Maharashtra", "India", "Pune / Maharashtra"},
-        // a longer name that begins with the city is found when the state asks for it
-        {"Washington", "District of Columbia", "USA", "Washington D.C. / District of Columbia"},
-        // a state or country that matches none of the places is ignored
-        {"London", "Nowhere", "Atlantis", "London / England"},
-    };
-    for (const auto& c : cases) {
-        const auto found = Geonames().search(QString::fromUtf8(c.city), QString::fromUtf8(c.state),
-                                             QString::fromUtf8(c.country));
-        ASSERT_FALSE(found.empty()) << c.city;
-        EXPECT_EQ(Names(found).front(), QString::fromUtf8(c.first)) << c.city << ", " << c.state;
-    }
+TEST(GeonamesAtlas, FindsAccentedNamesFromQtStrings) {
+    const auto found = Geonames().search(QString::fromUtf8("SÃO PAULO"), {}, QStringLiteral("Brazil"));
+    ASSERT_FALSE(found.empty());
+    EXPECT_EQ(Names(found).front(), QString::fromUtf8("São Paulo / São Paulo"));
+    EXPECT_EQ(found.front().timeZone, QStringLiteral("America/Sao_Paulo"));
 }
 
-TEST(GeonamesAtlas, NarrowingKeepsOnlyThePlacesThatMatch) {
-    const auto all = Geonames().search(QStringLiteral("Springfield"), {}, {});
-    const auto inIllinois = Geonames().search(QStringLiteral("Springfield"), QStringLiteral("Illinois"), {});
-    const auto nowhere = Geonames().search(QStringLiteral("Springfield"), QStringLiteral("Nowhere"), {});
-    EXPECT_GE(all.size(), 5u);
-    EXPECT_EQ(inIllinois.size(), 1u);
-    EXPECT_EQ(Names(nowhere), Names(all));
+TEST(GeonamesAtlas, NamesPlacesInTheLanguageAskedFor) {
+    const auto found = Atlas::FromGeonamesInLanguage("de").search(QStringLiteral("New York"), {}, QStringLiteral("US"));
+    ASSERT_FALSE(found.empty());
+    EXPECT_EQ(found.front().name, QStringLiteral("New York City"));
+    EXPECT_EQ(found.front().country, QStringLiteral("Vereinigte Staaten"));
 }
 
 TEST(Atlas, MatchesWholeNamesBeforeLongerOnes) {

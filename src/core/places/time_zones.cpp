@@ -1,0 +1,142 @@
+#include "places/time_zones.h"
+
+#include <date/tz.h>
+#include <fmt/format.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <exception>
+
+namespace zodiara::places {
+namespace {
+
+constexpr int kMinOffsetMinutes = -12 * 60;  // the westernmost civil clock, UTC-12:00
+constexpr int kMaxOffsetMinutes = 14 * 60;   // the easternmost, UTC+14:00
+constexpr int kMinYear = -9999;              // years with four digits at most
+constexpr int kMaxYear = 9999;
+
+std::string FormatLocal(const LocalDateTime& t) {
+    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}", t.year, t.month, t.day, t.hour, t.minute);
+}
+
+// "02:00": the time of day a clock with `offset` showed at `instant`.
+std::string ClockAt(date::sys_seconds instant, std::chrono::seconds offset) {
+    const auto local = instant + offset;
+    const auto sinceMidnight = local - date::floor<date::days>(local);
+    const date::hh_mm_ss<std::chrono::seconds> hms(sinceMidnight);
+    return fmt::format("{:02}:{:02}", hms.hours().count(), hms.minutes().count());
+}
+
+int Minutes(std::chrono::seconds offset) {
+    return static_cast<int>(date::floor<std::chrono::minutes>(offset).count());
+}
+
+std::string OffsetText(std::chrono::seconds offset) { return FormatUtcOffset(Minutes(offset)); }
+
+bool StartsWithUtc(std::string_view text) {
+    if (text.size() < 3) return false;
+    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    return upper(text[0]) == 'U' && upper(text[1]) == 'T' && upper(text[2]) == 'C';
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+Parsed<ZoneOffset> OffsetInZone(std::string_view zone, const LocalDateTime& local) {
+    try {
+        (void)date::get_tzdb();
+    } catch (const std::exception& e) {
+        return Parsed<ZoneOffset>::Fail(
+            fmt::format("the system's time-zone database could not be read (is tzdata installed?): {}", e.what()));
+    }
+    const date::time_zone* tz = nullptr;
+    try {
+        tz = date::locate_zone(zone);
+    } catch (const std::exception&) {
+        return Parsed<ZoneOffset>::Fail(
+            fmt::format("unknown time zone \"{}\" (expected a name such as America/New_York)", zone));
+    }
+    const bool inRange = local.year >= kMinYear && local.year <= kMaxYear && local.month >= 1 &&
+                         local.month <= 12 && local.day >= 1 && local.day <= 31;
+    const date::year_month_day ymd{date::year{inRange ? local.year : 2000},
+                                   date::month{static_cast<unsigned>(inRange ? local.month : 1)},
+                                   date::day{static_cast<unsigned>(inRange ? local.day : 1)}};
+    if (!inRange || !ymd.ok())
+        return Parsed<ZoneOffset>::Fail(
+            fmt::format("{:04}-{:02}-{:02} is not a date", local.year, local.month, local.day));
+    if (local.hour < 0 || local.hour > 23 || local.minute < 0 || local.minute > 59)
+        return Parsed<ZoneOffset>::Fail(fmt::format("{:02}:{:02} is not a time of day", local.hour, local.minute));
+
+    const date::local_seconds when = date::local_days{ymd} + std::chrono::hours{local.hour} +
+                                     std::chrono::minutes{local.minute};
+    date::local_info info;
+    try {
+        info = tz->get_info(when);
+    } catch (const std::exception& e) {
+        return Parsed<ZoneOffset>::Fail(fmt::format("time zone {}: {}", zone, e.what()));
+    }
+    const date::sys_info& first = info.first;
+    if (info.result == date::local_info::nonexistent) {
+        const date::sys_info& second = info.second;
+        return Parsed<ZoneOffset>::Fail(fmt::format(
+            "{} does not exist in {}: clocks went from {} to {} ({} to {})", FormatLocal(local), zone,
+            ClockAt(first.end, first.offset), ClockAt(first.end, second.offset), OffsetText(first.offset),
+            OffsetText(second.offset)));
+    }
+    ZoneOffset result;
+    result.offsetMinutes = Minutes(first.offset);
+    result.daylightSaving = first.save != std::chrono::minutes{0};
+    result.abbreviation = first.abbrev;
+    if (info.result == date::local_info::ambiguous) {
+        const date::sys_info& second = info.second;
+        result.ambiguous = true;
+        result.ambiguityNote = fmt::format(
+            "{} occurs twice in {}: clocks went back from {} to {} ({} to {}); the first, {}{}, is used",
+            FormatLocal(local), zone, ClockAt(first.end, first.offset), ClockAt(first.end, second.offset),
+            OffsetText(first.offset), OffsetText(second.offset), OffsetText(first.offset),
+            result.daylightSaving ? " (daylight saving)" : "");
+    }
+    return Parsed<ZoneOffset>::Ok(std::move(result));
+}
+
+bool IsFixedOffsetText(std::string_view text) {
+    return !text.empty() && (text.front() == '+' || text.front() == '-' || StartsWithUtc(text));
+}
+
+Parsed<int> ParseFixedOffset(std::string_view typed) {
+    const auto formError = [&] {
+        return Parsed<int>::Fail(fmt::format(
+            "expected a UTC offset such as UTC+05:45, +05:45, -3 or UTC, not \"{}\"", typed));
+    };
+    std::string_view text = typed;
+    if (StartsWithUtc(text)) {
+        text.remove_prefix(3);
+        if (text.empty()) return Parsed<int>::Ok(0);
+    }
+    if (text.empty() || (text.front() != '+' && text.front() != '-')) return formError();
+    const int sign = text.front() == '-' ? -1 : 1;
+    text.remove_prefix(1);
+
+    const auto colon = text.find(':');
+    const std::string_view hours = text.substr(0, colon);
+    const std::string_view minutes = colon == std::string_view::npos ? std::string_view() : text.substr(colon + 1);
+    if (hours.empty() || hours.size() > 2 || !IsDigit(hours[0]) || !IsDigit(hours.back())) return formError();
+    if (colon != std::string_view::npos && (minutes.size() != 2 || !IsDigit(minutes[0]) || !IsDigit(minutes[1])))
+        return formError();
+    const int h = std::atoi(std::string(hours).c_str());
+    const int m = minutes.empty() ? 0 : (minutes[0] - '0') * 10 + (minutes[1] - '0');
+    if (m > 59) return Parsed<int>::Fail(fmt::format("UTC offset \"{}\": minutes must be 00..59", typed));
+    const int offset = sign * (h * 60 + m);
+    if (offset < kMinOffsetMinutes || offset > kMaxOffsetMinutes)
+        return Parsed<int>::Fail(
+            fmt::format("UTC offset \"{}\" is outside UTC-12:00..UTC+14:00", typed));
+    return Parsed<int>::Ok(offset);
+}
+
+std::string FormatUtcOffset(int offsetMinutes) {
+    const int magnitude = std::abs(offsetMinutes);
+    return fmt::format("UTC{}{}:{:02}", offsetMinutes < 0 ? '-' : '+', magnitude / 60, magnitude % 60);
+}
+
+}  // namespace zodiara::places

@@ -1,0 +1,166 @@
+// The UTC offset in force in an IANA zone at a local time, and fixed offsets as typed.
+// Zone offsets are those of the system's tz database; `zdump -v -c 1970,1992 ZONE` shows:
+//   America/New_York 1980: EST -5:00 until Sun Apr 27 01:59:59, EDT -4:00 (isdst=1) from
+//     03:00; back to EST at Sun Oct 26 02:00 EDT = 01:00 EST.
+//   Asia/Kathmandu: +05:30 until Tue Dec 31 1985 23:59:59, +05:45 from Wed Jan 1 1986 00:15.
+//   Europe/London: "BST" +1:00 with isdst=0 from Oct 27 1968 until Sun Oct 31 1971 03:00,
+//     when clocks went back to GMT 02:00.
+
+#include "places/time_zones.h"
+
+#include <gtest/gtest.h>
+
+namespace zodiara::places {
+namespace {
+
+TEST(OffsetInZone, GivesTheClockInForceThatDay) {
+    struct Case {
+        const char* zone;
+        LocalDateTime local;
+        int offsetMinutes;
+        bool daylightSaving;
+        const char* abbreviation;
+    };
+    const Case cases[] = {
+        {"America/New_York", {1980, 1, 15, 12, 0}, -300, false, "EST"},
+        {"America/New_York", {1980, 7, 15, 12, 0}, -240, true, "EDT"},
+        {"America/New_York", {1980, 4, 27, 1, 59}, -300, false, "EST"},  // the last minute before the change
+        {"America/New_York", {1980, 4, 27, 3, 0}, -240, true, "EDT"},
+        {"Asia/Kathmandu", {1985, 6, 1, 12, 0}, 330, false, "+0530"},
+        {"Asia/Kathmandu", {1990, 6, 1, 12, 0}, 345, false, "+0545"},
+        {"Europe/London", {1971, 1, 15, 12, 0}, 60, false, "BST"},  // British Standard Time, all year
+        {"Europe/London", {1971, 7, 15, 12, 0}, 60, false, "BST"},
+        {"Europe/London", {1972, 1, 15, 12, 0}, 0, false, "GMT"},
+        {"UTC", {2000, 2, 29, 23, 59}, 0, false, "UTC"},
+    };
+    for (const auto& c : cases) {
+        const auto found = OffsetInZone(c.zone, c.local);
+        ASSERT_TRUE(found) << c.zone << " " << c.local.year << ": " << found.error;
+        EXPECT_EQ(found.value->offsetMinutes, c.offsetMinutes) << c.zone << " " << c.local.year;
+        EXPECT_EQ(found.value->daylightSaving, c.daylightSaving) << c.zone << " " << c.local.year;
+        EXPECT_EQ(found.value->abbreviation, c.abbreviation) << c.zone << " " << c.local.year;
+        EXPECT_FALSE(found.value->ambiguous) << c.zone << " " << c.local.year;
+    }
+}
+
+TEST(OffsetInZone, RefusesATimeTheClocksSkippedNamingTheChange) {
+    struct Case {
+        const char* zone;
+        LocalDateTime local;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"America/New_York", {1980, 4, 27, 2, 30},
+         "1980-04-27 02:30 does not exist in America/New_York: clocks went from 02:00 to 03:00 "
+         "(UTC-5:00 to UTC-4:00)"},
+        {"Asia/Kathmandu", {1986, 1, 1, 0, 10},
+         "1986-01-01 00:10 does not exist in Asia/Kathmandu: clocks went from 00:00 to 00:15 "
+         "(UTC+5:30 to UTC+5:45)"},
+    };
+    for (const auto& c : cases) {
+        const auto found = OffsetInZone(c.zone, c.local);
+        EXPECT_FALSE(found) << c.zone;
+        EXPECT_EQ(found.error, c.message);
+    }
+}
+
+TEST(OffsetInZone, TakesTheFirstOfATimeThatOccurredTwice) {
+    const auto ny = OffsetInZone("America/New_York", {1980, 10, 26, 1, 30});
+    ASSERT_TRUE(ny) << ny.error;
+    EXPECT_TRUE(ny.value->ambiguous);
+    EXPECT_EQ(ny.value->offsetMinutes, -240);
+    EXPECT_TRUE(ny.value->daylightSaving);
+    EXPECT_EQ(ny.value->ambiguityNote,
+              "1980-10-26 01:30 occurs twice in America/New_York: clocks went back from 02:00 to 01:00 "
+              "(UTC-4:00 to UTC-5:00); the first, UTC-4:00 (daylight saving), is used");
+
+    const auto london = OffsetInZone("Europe/London", {1971, 10, 31, 2, 15});
+    ASSERT_TRUE(london) << london.error;
+    EXPECT_TRUE(london.value->ambiguous);
+    EXPECT_EQ(london.value->offsetMinutes, 60);
+    EXPECT_FALSE(london.value->daylightSaving);
+
+    const auto after = OffsetInZone("America/New_York", {1980, 10, 26, 2, 0});
+    ASSERT_TRUE(after);
+    EXPECT_FALSE(after.value->ambiguous);
+    EXPECT_EQ(after.value->offsetMinutes, -300);
+}
+
+TEST(OffsetInZone, RefusesUnknownZonesAndImpossibleDates) {
+    struct Case {
+        const char* zone;
+        LocalDateTime local;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"America/Gotham", {1980, 1, 1, 0, 0}, "unknown time zone \"America/Gotham\" (expected a name such as America/New_York)"},
+        {"../../etc/passwd", {1980, 1, 1, 0, 0}, "unknown time zone \"../../etc/passwd\" (expected a name such as America/New_York)"},
+        {"", {1980, 1, 1, 0, 0}, "unknown time zone \"\" (expected a name such as America/New_York)"},
+        {"America/New_York", {1981, 2, 29, 12, 0}, "1981-02-29 is not a date"},
+        {"America/New_York", {1980, 13, 1, 12, 0}, "1980-13-01 is not a date"},
+        {"America/New_York", {1980, 1, 257, 12, 0}, "1980-01-257 is not a date"},
+        {"America/New_York", {1980, 1, 1, 24, 0}, "24:00 is not a time of day"},
+        {"America/New_York", {1980, 1, 1, 12, 60}, "12:60 is not a time of day"},
+    };
+    for (const auto& c : cases) {
+        const auto found = OffsetInZone(c.zone, c.local);
+        EXPECT_FALSE(found) << c.zone;
+        EXPECT_EQ(found.error, c.message);
+    }
+}
+
+TEST(FixedOffset, ReadsTheFormsPeopleType) {
+    struct Case {
+        const char* text;
+        int minutes;
+    };
+    const Case cases[] = {
+        {"UTC+05:45", 345}, {"+05:45", 345}, {"-3", -180},     {"UTC-3:30", -210}, {"UTC", 0},
+        {"utc+1", 60},      {"+14", 840},    {"-12:00", -720}, {"-0", 0},          {"UTC+00:00", 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(IsFixedOffsetText(c.text)) << c.text;
+        const auto parsed = ParseFixedOffset(c.text);
+        ASSERT_TRUE(parsed) << c.text << ": " << parsed.error;
+        EXPECT_EQ(*parsed.value, c.minutes) << c.text;
+    }
+}
+
+TEST(FixedOffset, RefusesMalformedTextAndOffsetsNoClockHas) {
+    struct Case {
+        const char* text;
+        const char* inMessage;
+    };
+    const Case cases[] = {
+        {"3", "expected a UTC offset"},  // a bare number is a zone list position
+        {"", "expected a UTC offset"},
+        {"UTC+", "expected a UTC offset"},
+        {"UTC5", "expected a UTC offset"},
+        {"+5:7", "expected a UTC offset"},
+        {"+123", "expected a UTC offset"},
+        {"+05:45:00", "expected a UTC offset"},
+        {"+5h", "expected a UTC offset"},
+        {"+ 5", "expected a UTC offset"},
+        {"UTC+05:60", "minutes must be 00..59"},
+        {"+14:01", "outside UTC-12:00..UTC+14:00"},
+        {"-12:30", "outside UTC-12:00..UTC+14:00"},
+        {"UTC+99", "outside UTC-12:00..UTC+14:00"},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = ParseFixedOffset(c.text);
+        EXPECT_FALSE(parsed) << c.text;
+        EXPECT_NE(parsed.error.find(c.inMessage), std::string::npos) << c.text << ": " << parsed.error;
+    }
+    EXPECT_FALSE(IsFixedOffsetText("3"));
+    EXPECT_FALSE(IsFixedOffsetText("America/New_York"));
+}
+
+TEST(FixedOffset, FormatsWithSignHoursAndMinutes) {
+    EXPECT_EQ(FormatUtcOffset(-240), "UTC-4:00");
+    EXPECT_EQ(FormatUtcOffset(345), "UTC+5:45");
+    EXPECT_EQ(FormatUtcOffset(0), "UTC+0:00");
+    EXPECT_EQ(FormatUtcOffset(-570), "UTC-9:30");
+}
+
+}  // namespace
+}  // namespace zodiara::places
