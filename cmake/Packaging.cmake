@@ -17,7 +17,7 @@ endif()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zodiara)
-set(CPACK_PACKAGE_VERSION 1.15.0)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Starhall")
 set(CPACK_PACKAGE_CONTACT "Zodiara developers <zodiara@starhall.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "essential dignities of the planets in a birth chart")

@@ -42,12 +42,8 @@ QString FormTimeText(const LocationRequest& request) {
 }
 
 QString ZoneEntryName(int index) {
-    static const ZoneTables tables = [] {
-        ZoneTables filled;
-        InitZoneTables(filled);
-        return filled;
-    }();
-    return QString::fromStdString(tables.ZoneNameTable[static_cast<std::size_t>(index)]);
+    const std::string_view name = ZoneName(index);
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 }  // namespace

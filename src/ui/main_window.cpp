@@ -25,11 +25,13 @@
 #include <functional>
 
 #include "about_box.h"
-#include "chart/run.h"
 #include "chart/zones.h"
 #include "dialogs.h"
 #include "key_filter.h"
 #include "reading_view.h"
+#include "run/reading_form.h"
+#include "run/run.h"
+#include "storage/atomic_file.h"
 #include "storage/reading_file.h"
 #include "window_placement.h"
 
@@ -188,10 +190,7 @@ std::unique_ptr<QSettings> ApplicationSettings() {
 // A name typed without extension gets the reading file's one, as the save dialog does it:
 // only when the last part of the path has no dot at all and is not a folder.
 QString WithReadingSuffix(const QString& path) {
-    const QFileInfo info(path);
-    const QString name = info.fileName();
-    if (name.isEmpty() || name.contains(QLatin1Char('.')) || info.isDir()) return path;
-    return path + QLatin1Char('.') + kReadingFileSuffix;
+    return QFile::decodeName(zodiara::WithReadingFileExtension(QFile::encodeName(path).toStdString()).c_str());
 }
 
 // The question before a save that would leave characters out, naming each field and what it
@@ -751,16 +750,17 @@ void MainWindow::openReading() {
         dialogs_.showMessage(this, MessageIcon::Critical, QString::fromUtf8(zodiara::kCheckFileMessage));
         return;
     }
-    const zodiara::ReadingFileRead read = zodiara::ReadReadingFile(filePath);
-    if (!read.lines) {
-        const QString message = read.notAReadingFile ? QString::fromUtf8(zodiara::kCheckFileMessage)
-                                                     : FromFileSystemText(read.error);
-        dialogs_.showMessage(this, MessageIcon::Critical, message);
+    const zodiara::Result<std::string> content = zodiara::ReadReadingFile(filePath);
+    if (!content) {
+        dialogs_.showMessage(this, MessageIcon::Critical, FromFileSystemText(content.error().message));
         return;
     }
     // Each control takes its line on its own terms; a value it refuses leaves it as it was.
     zodiara::FormValues form = formValues();
-    zodiara::ApplyReadingLines(*read.lines, form);
+    if (const zodiara::Status applied = zodiara::ApplyReadingFile(*content, form); !applied) {
+        dialogs_.showMessage(this, MessageIcon::Critical, QString::fromStdString(applied.error().message));
+        return;
+    }
     setFormValues(form);
     calculate();
 }
@@ -777,8 +777,8 @@ void MainWindow::saveReading() {
         return;
     // The file is replaced only once the new one is completely written; on failure the user
     // is told, and a file that was there stays as it was.
-    if (const auto error = zodiara::WriteFileAtomically(QFile::encodeName(path).toStdString(), encoded.bytes))
-        dialogs_.showMessage(this, MessageIcon::Critical, FromFileSystemText(*error));
+    const zodiara::Status written = zodiara::WriteFileAtomically(QFile::encodeName(path).toStdString(), encoded.bytes);
+    if (!written) dialogs_.showMessage(this, MessageIcon::Critical, FromFileSystemText(written.error().message));
 }
 
 void MainWindow::showAbout() {

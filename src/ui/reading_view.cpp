@@ -70,9 +70,9 @@ void ReadingView::SetBold(bool bold) {
 
 void ReadingView::SetColour(int paletteIndex) {
     // A colour outside the palette changes nothing: the text goes on in the colour before.
-    if (paletteIndex < 0 || paletteIndex > 15) return;
-    const Rgb rgb = PaletteRgb(paletteIndex);
-    colour_ = QColor(rgb.r, rgb.g, rgb.b);
+    const std::optional<Rgb> rgb = PaletteRgb(paletteIndex);
+    if (!rgb) return;
+    colour_ = QColor(rgb->r, rgb->g, rgb->b);
 }
 
 void ReadingView::InsertText(std::string_view text) {

@@ -3,11 +3,13 @@
 
 #include <QString>
 
+#include "version.h"
+
 class QWidget;
 
 namespace zodiara::ui {
 
-inline const QString kProgramCaption = QStringLiteral("Zodiara v1.15");
+inline const QString kProgramCaption = QStringLiteral("Zodiara v" ZODIARA_VERSION);
 
 // Moves a window, frame included, to the centre of its screen's free area.
 void CentreOnScreen(QWidget& window);

@@ -12,26 +12,21 @@
 namespace zodiara::ui {
 namespace {
 
-const ZoneTables& Tables() {
-    static const ZoneTables tables = [] {
-        ZoneTables filled;
-        InitZoneTables(filled);
-        return filled;
-    }();
-    return tables;
+QString ZoneNameText(int index) {
+    const std::string_view name = ZoneName(index);
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 // The name of a zone list entry before its abbreviation ("Brazil Zone 2").
 QString EntryName(int index) {
-    return QString::fromStdString(Tables().ZoneNameTable[static_cast<std::size_t>(index)])
-        .section(QLatin1Char(','), 0, 0);
+    return ZoneNameText(index).section(QLatin1Char(','), 0, 0);
 }
 
 // The abbreviation inside a zone list name: the part between the commas, trimmed
 // ("Indian Time, IST, +5.3" gives "IST").
 QString EntryAbbreviation(int index) {
     const QStringList parts =
-        QString::fromStdString(Tables().ZoneNameTable[static_cast<std::size_t>(index)]).split(QLatin1Char(','));
+        ZoneNameText(index).split(QLatin1Char(','));
     return parts.size() == 3 ? parts[1].trimmed() : QString();
 }
 
@@ -60,12 +55,7 @@ int FindWithAbbreviation(int offsetMinutes, const QString& abbreviation) {
 
 }  // namespace
 
-int ZoneEntryOffsetMinutes(int index) {
-    const auto slot = static_cast<std::size_t>(index);
-    const int hours = QString::fromStdString(Tables().ZoneHourTable[slot]).toInt();
-    const int minutes = QString::fromStdString(Tables().ZoneMinuteTable[slot]).toInt();
-    return -(hours * 60 + minutes);
-}
+int ZoneEntryOffsetMinutes(int index) { return ZoneOffsetMinutes(index); }
 
 int MatchZoneEntry(int offsetMinutes, const QString& abbreviation, const QString& country) {
     if (const int exact = FindWithAbbreviation(offsetMinutes, abbreviation); exact >= 0) return exact;

@@ -14,9 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "chart/capture.h"
-#include "chart/chart_state.h"
 #include "chart/zones.h"
+#include "run/chart_state.h"
+#include "run/reading_form.h"
+#include "run/steps.h"
+#include "storage/atomic_file.h"
 
 namespace zodiara {
 namespace {
@@ -442,15 +444,14 @@ protected:
 TEST_F(ReadingFileOnDisk, SaveThenOpenGivesBackTheSameBirthData) {
     const auto path = PathOf("worked.zdr");
     const auto encoded = EncodeReadingFile(WorkedRunBirth(), kWorkedRunZone);
-    ASSERT_EQ(WriteFileAtomically(path, encoded.bytes), std::nullopt);
+    ASSERT_TRUE(WriteFileAtomically(path, encoded.bytes));
     EXPECT_EQ(Contents(path), FileOf(kWorkedRunLines));
 
     const auto read = ReadReadingFile(path);
-    ASSERT_TRUE(read.lines) << read.error;
-    EXPECT_FALSE(read.notAReadingFile);
+    ASSERT_TRUE(read) << read.error().message;
 
     FormValues form;
-    ApplyReadingLines(*read.lines, form);
+    ASSERT_TRUE(ApplyReadingFile(*read, form));
     ChartState state;
     InitZoneTables(state.zones);
     CaptureForm(form, state);
@@ -462,7 +463,7 @@ TEST_F(ReadingFileOnDisk, SaveReplacesAnOlderFileAndLeavesNoTemporaryFile) {
     const auto path = PathOf("r.zdr");
     Put(path, "old");
     ::chmod(path.c_str(), 0640);
-    ASSERT_EQ(WriteFileAtomically(path, "new contents"), std::nullopt);
+    ASSERT_TRUE(WriteFileAtomically(path, "new contents"));
     EXPECT_EQ(Contents(path), "new contents");
     EXPECT_EQ(Names(), std::vector<std::string>{"r.zdr"});
     struct stat info {};
@@ -475,7 +476,7 @@ TEST_F(ReadingFileOnDisk, SaveThroughASymbolicLinkKeepsTheLink) {
     const auto link = PathOf("link.zdr");
     Put(target, "old");
     fs::create_symlink(target, link);
-    ASSERT_EQ(WriteFileAtomically(link, "new"), std::nullopt);
+    ASSERT_TRUE(WriteFileAtomically(link, "new"));
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(Contents(target), "new");
 }
@@ -495,9 +496,9 @@ TEST_F(ReadingFileOnDisk, FailedSaveNamesTheFileAndChangesNothing) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
-        const auto error = WriteFileAtomically(c.path, "new");
-        ASSERT_TRUE(error);
-        EXPECT_EQ(*error, "Cannot save \"" + c.path + "\": " + c.reason);
+        const Status saved = WriteFileAtomically(c.path, "new");
+        ASSERT_FALSE(saved);
+        EXPECT_EQ(saved.error().message, "Cannot save \"" + c.path + "\": " + c.reason);
     }
     EXPECT_EQ(Contents(PathOf("folder.zdr/inside")), "keep");
     EXPECT_EQ(Names(), std::vector<std::string>{"folder.zdr"});
@@ -509,9 +510,9 @@ TEST_F(ReadingFileOnDisk, FailedSaveOverAReadOnlyFileKeepsIt) {
     const auto readOnlyFile = PathOf("locked.zdr");
     Put(readOnlyFile, old);
     ::chmod(readOnlyFile.c_str(), 0444);
-    const auto error = WriteFileAtomically(readOnlyFile, "new");
-    ASSERT_TRUE(error);
-    EXPECT_EQ(*error, "Cannot save \"" + readOnlyFile + "\": Permission denied");
+    const Status saved = WriteFileAtomically(readOnlyFile, "new");
+    ASSERT_FALSE(saved);
+    EXPECT_EQ(saved.error().message, "Cannot save \"" + readOnlyFile + "\": Permission denied");
     EXPECT_EQ(Contents(readOnlyFile), old);
     EXPECT_EQ(Names(), std::vector<std::string>{"locked.zdr"});
 }
@@ -525,24 +526,22 @@ TEST_F(ReadingFileOnDisk, FailedSaveInAWriteProtectedFolderKeepsTheOldFile) {
     const auto inFolder = folder + "/r.zdr";
     Put(inFolder, old);
     ::chmod(folder.c_str(), 0555);
-    const auto error = WriteFileAtomically(inFolder, "new");
-    ASSERT_TRUE(error);
-    EXPECT_EQ(*error, "Cannot save \"" + inFolder + "\": Permission denied");
+    const Status saved = WriteFileAtomically(inFolder, "new");
+    ASSERT_FALSE(saved);
+    EXPECT_EQ(saved.error().message, "Cannot save \"" + inFolder + "\": Permission denied");
     EXPECT_EQ(Contents(inFolder), old);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
 
 TEST_F(ReadingFileOnDisk, OpenFailuresNameTheFile) {
     const auto missing = PathOf("missing.zdr");
-    auto read = ReadReadingFile(missing);
-    EXPECT_FALSE(read.lines);
-    EXPECT_FALSE(read.notAReadingFile);
-    EXPECT_EQ(read.error, "Cannot open \"" + missing + "\": No such file or directory");
+    const auto read = ReadReadingFile(missing);
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.error().message, "Cannot open \"" + missing + "\": No such file or directory");
 
-    read = ReadReadingFile(dir_.string());
-    EXPECT_FALSE(read.lines);
-    EXPECT_FALSE(read.notAReadingFile);
-    EXPECT_NE(read.error.find("\"" + dir_.string() + "\""), std::string::npos);
+    const auto folder = ReadReadingFile(dir_.string());
+    ASSERT_FALSE(folder);
+    EXPECT_NE(folder.error().message.find("\"" + dir_.string() + "\""), std::string::npos);
 }
 
 TEST_F(ReadingFileOnDisk, HugeFilesAreReadOnlyAsFarAsNeeded) {
@@ -552,17 +551,21 @@ TEST_F(ReadingFileOnDisk, HugeFilesAreReadOnlyAsFarAsNeeded) {
     const auto junk = PathOf("junk.zdr");
     Put(junk, "");
     ASSERT_EQ(::truncate(junk.c_str(), kGiB), 0);
-    auto read = ReadReadingFile(junk);
-    EXPECT_FALSE(read.lines);
-    EXPECT_TRUE(read.notAReadingFile);
-    EXPECT_NE(read.error.find("\"" + junk + "\""), std::string::npos);
+    const auto junkRead = ReadReadingFile(junk);
+    ASSERT_TRUE(junkRead) << junkRead.error().message;
+    EXPECT_LT(junkRead->size(), std::size_t{1} << 20);
+    FormValues untouched;
+    const Status applied = ApplyReadingFile(*junkRead, untouched);
+    ASSERT_FALSE(applied);
+    EXPECT_EQ(applied.error().message, kCheckFileMessage);
+    EXPECT_EQ(untouched, FormValues{});
 
     const auto padded = PathOf("padded.zdr");
     Put(padded, FileOf(kWorkedRunLines));
     ASSERT_EQ(::truncate(padded.c_str(), kGiB), 0);
-    read = ReadReadingFile(padded);
-    ASSERT_TRUE(read.lines) << read.error;
-    EXPECT_EQ(*read.lines, LinesOf(kWorkedRunLines));
+    const auto paddedRead = ReadReadingFile(padded);
+    ASSERT_TRUE(paddedRead) << paddedRead.error().message;
+    EXPECT_EQ(DecodeReadingFile(*paddedRead), LinesOf(kWorkedRunLines));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // The raw values of the entry form's controls, as the window (or the command-line tool,
 // which stands in for it) holds them: texts as typed, list positions, option and check states.
 
+#include <cstddef>
 #include <string>
 
 namespace zodiara {
@@ -31,6 +32,8 @@ struct FormValues {
 // The list contents of a fresh entry form. The day, year, hour and minute lists hold plain
 // decimal numbers without leading zeros.
 inline constexpr int kFirstYear = 1901;
+// The coordinate boxes hold at most this many characters.
+inline constexpr std::size_t kCoordinateBoxLength = 3;
 inline constexpr int kLastYear = 2050;
 inline constexpr const char* kMonthNames[12] = {
     "January", "February", "March", "April", "May", "June",

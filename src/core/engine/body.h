@@ -25,6 +25,10 @@ inline constexpr std::array<Body, kBodyCount> kBodies = {
     Body::Sun,     Body::Moon,   Body::Mercury, Body::Venus,   Body::Mars,
     Body::Jupiter, Body::Saturn, Body::Uranus,  Body::Neptune, Body::Pluto};
 
+inline constexpr std::array<Planet, kPlanetCount> kPlanets = {
+    Planet::Mercury, Planet::Venus,  Planet::Earth,   Planet::Mars, Planet::Jupiter,
+    Planet::Saturn,  Planet::Uranus, Planet::Neptune, Planet::Pluto};
+
 constexpr std::size_t Index(Body body) { return static_cast<std::size_t>(body); }
 constexpr std::size_t Index(Planet planet) { return static_cast<std::size_t>(planet); }
 
@@ -60,6 +64,15 @@ struct PerBody {
     constexpr T& operator[](Body body) { return values[Index(body)]; }
     constexpr const T& operator[](Body body) const { return values[Index(body)]; }
     bool operator==(const PerBody&) const = default;
+};
+
+// A value per planet of the orbital elements, indexed by Planet.
+template <typename T>
+struct PerPlanet {
+    std::array<T, kPlanetCount> values{};
+    constexpr T& operator[](Planet planet) { return values[Index(planet)]; }
+    constexpr const T& operator[](Planet planet) const { return values[Index(planet)]; }
+    bool operator==(const PerPlanet&) const = default;
 };
 
 }  // namespace zodiara

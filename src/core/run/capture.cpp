@@ -1,4 +1,4 @@
-#include "chart/capture.h"
+#include "run/steps.h"
 
 #include <cstdlib>
 
