@@ -29,6 +29,10 @@ struct MoonCase {
     const char* sign;
 };
 
+// Longitudes from scripts/reference-longitudes, which evaluates the 25 terms of
+// lunar_terms_data.h in 40-digit arithmetic, e.g. `scripts/reference-longitudes moon 2448725 0`
+// for the second case (Meeus, Astronomical Algorithms, example 47.a, gives 133.162655 there
+// with the whole series).
 constexpr MoonCase kMoonCases[] = {
     {"2000-01-01 12:00, zone 0, 0°0' W", 2000, 1, 1, 12, 0, 0, 0, 0, 0, false, false,
      2451545, 12.0, 223.316103, 13, 18, 57, "Sco"},
@@ -45,19 +49,19 @@ constexpr MoonCase kMoonCases[] = {
 };
 
 BirthData MoonBirth(const MoonCase& c) {
-    BirthData b;
-    b.Year = c.year;
-    b.Month = c.month;
-    b.Day = c.day;
-    b.Hour = c.hour;
-    b.Minute = c.minute;
-    b.ZoneHours = c.zoneHours;
-    b.ZoneMinutes = c.zoneMinutes;
-    b.LonDeg = c.lonDeg;
-    b.LonMin = c.lonMin;
-    b.IsEast = c.east ? kTrue : kFalse;
-    b.IsDaylightSaving = c.daylightSaving ? kTrue : kFalse;
-    return b;
+    return BirthData{
+        .Month = c.month,
+        .Day = c.day,
+        .Year = c.year,
+        .Hour = c.hour,
+        .Minute = c.minute,
+        .ZoneHours = c.zoneHours,
+        .ZoneMinutes = c.zoneMinutes,
+        .LonDeg = c.lonDeg,
+        .LonMin = c.lonMin,
+        .IsEast = c.east ? kTrue : kFalse,
+        .IsDaylightSaving = c.daylightSaving ? kTrue : kFalse,
+    };
 }
 
 TEST(ComputeMoon, ReferenceBirths) {

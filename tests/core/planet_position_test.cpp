@@ -21,6 +21,8 @@ struct LongitudeCase {
     double expectedDeg;
 };
 
+// From scripts/reference-longitudes, which evaluates orbital_elements_data.h in 40-digit
+// arithmetic, e.g. `scripts/reference-longitudes planet -7109.0625`; rounded to six decimals.
 constexpr LongitudeCase kLongitudeCases[] = {
     {"2000-01-01 12:00 UT", 0.0, Planet::Mercury, 271.906024},
     {"2000-01-01 12:00 UT", 0.0, Planet::Venus, 241.578068},

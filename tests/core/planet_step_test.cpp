@@ -26,13 +26,15 @@ using Positions = PerBody<std::string>;
 ChartState StateFor(int year, int month, int day, int hour, int minute, int zone) {
     ChartState state;
     InitZoneTables(state.zones);
-    state.birth.Year = static_cast<std::int16_t>(year);
-    state.birth.Month = static_cast<std::int16_t>(month);
-    state.birth.Day = static_cast<std::int16_t>(day);
-    state.birth.Hour = static_cast<std::int16_t>(hour);
-    state.birth.Minute = static_cast<std::int16_t>(minute);
-    state.birth.ZoneHoursText = state.zones.ZoneHourTable[zone];
-    state.birth.ZoneMinutesText = state.zones.ZoneMinuteTable[zone];
+    state.birth = BirthData{
+        .Month = static_cast<std::int16_t>(month),
+        .Day = static_cast<std::int16_t>(day),
+        .Year = static_cast<std::int16_t>(year),
+        .Hour = static_cast<std::int16_t>(hour),
+        .Minute = static_cast<std::int16_t>(minute),
+        .ZoneHoursText = std::string(ZoneHourText(zone)),
+        .ZoneMinutesText = std::string(ZoneMinuteText(zone)),
+    };
     return state;
 }
 
@@ -70,15 +72,15 @@ TEST(ShortPosition, RejectsTextWithoutDegreeOrMinuteMark) {
 // A birth record with a local date and time and the zone's two texts.
 BirthData LocalBirth(int year, int month, int day, int hour, int minute, const char* hoursText,
                      const char* minutesText) {
-    BirthData b;
-    b.Year = static_cast<std::int16_t>(year);
-    b.Month = static_cast<std::int16_t>(month);
-    b.Day = static_cast<std::int16_t>(day);
-    b.Hour = static_cast<std::int16_t>(hour);
-    b.Minute = static_cast<std::int16_t>(minute);
-    b.ZoneHoursText = hoursText;
-    b.ZoneMinutesText = minutesText;
-    return b;
+    return BirthData{
+        .Month = static_cast<std::int16_t>(month),
+        .Day = static_cast<std::int16_t>(day),
+        .Year = static_cast<std::int16_t>(year),
+        .Hour = static_cast<std::int16_t>(hour),
+        .Minute = static_cast<std::int16_t>(minute),
+        .ZoneHoursText = hoursText,
+        .ZoneMinutesText = minutesText,
+    };
 }
 
 TEST(PlanetUniversalTime, ZoneTextsCarryIntoDayMonthAndYear) {
@@ -142,6 +144,8 @@ struct ChartCase {
     Positions planets;  // Moon slot not checked here
 };
 
+// The longitudes of scripts/reference-longitudes at these instants (`planet -7109.0625` and
+// `planet 0`), written as short position texts: degree and minute truncated.
 const ChartCase kChartCases[] = {
     {"1980-07-15 10:30 EST", 1980, 7, 15, 10, 30, kEst,
      {"23 Can 33", "", "17 Can 32", "17 Gem 43", "03 Lib 02", "08 Vir 48", "22 Vir 51", "21 Sco 52", "20 Sag 44",

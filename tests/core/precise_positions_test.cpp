@@ -25,16 +25,16 @@ constexpr int kNewfoundland = 50;  // "Newfoundland Standard Time,NST,-3.5": "3"
 using enum Dignity;
 
 BirthData Birth(int year, int month, int day, int hour, int minute, int zone, bool daylightSaving) {
-    BirthData b;
-    b.Year = static_cast<std::int16_t>(year);
-    b.Month = static_cast<std::int16_t>(month);
-    b.Day = static_cast<std::int16_t>(day);
-    b.Hour = static_cast<std::int16_t>(hour);
-    b.Minute = static_cast<std::int16_t>(minute);
-    b.ZoneHoursText = ZoneHourText(zone);
-    b.ZoneMinutesText = ZoneMinuteText(zone);
-    b.IsDaylightSaving = daylightSaving ? kTrue : kFalse;
-    return b;
+    return BirthData{
+        .Month = static_cast<std::int16_t>(month),
+        .Day = static_cast<std::int16_t>(day),
+        .Year = static_cast<std::int16_t>(year),
+        .Hour = static_cast<std::int16_t>(hour),
+        .Minute = static_cast<std::int16_t>(minute),
+        .ZoneHoursText = std::string(ZoneHourText(zone)),
+        .ZoneMinutesText = std::string(ZoneMinuteText(zone)),
+        .IsDaylightSaving = daylightSaving ? kTrue : kFalse,
+    };
 }
 
 
@@ -193,25 +193,25 @@ TEST(ComputePrecisePositions, FailureStopsTheStepAndKeepsThePreviousChart) {
 
 // A form the input checks accept.
 FormValues Form(int year, int month, int day, int hour, int minute, int zone) {
-    FormValues f;
-    f.name = "Sample Person";
-    f.monthIndex = month - 1;
-    f.dayIndex = day - 1;
-    f.dayText = std::to_string(day);
-    f.yearText = std::to_string(year);
-    f.hourText = std::to_string(hour);
-    f.minuteText = std::to_string(minute);
-    f.zoneIndex = zone;
-    f.latDegText = "51";
-    f.latMinText = "28";
-    f.lonDegText = "0";
-    f.lonMinText = "0";
-    f.eastSelected = false;
-    f.westSelected = true;
-    f.city = "London";
-    f.state = "England";
-    f.country = "United Kingdom";
-    return f;
+    return FormValues{
+        .name = "Sample Person",
+        .monthIndex = month - 1,
+        .dayIndex = day - 1,
+        .dayText = std::to_string(day),
+        .yearText = std::to_string(year),
+        .hourText = std::to_string(hour),
+        .minuteText = std::to_string(minute),
+        .zoneIndex = zone,
+        .latDegText = "51",
+        .latMinText = "28",
+        .lonDegText = "0",
+        .lonMinText = "0",
+        .eastSelected = false,
+        .westSelected = true,
+        .city = "London",
+        .state = "England",
+        .country = "United Kingdom",
+    };
 }
 
 bool Wrote(const RecordingSink& sink, const std::string& text) {

@@ -42,28 +42,28 @@ std::string FileOf(const std::vector<std::string>& cp1252Lines) {
 // The worked-run birth: 15 July 1980, 10:30 Eastern Standard Time (list position 27),
 // 40°43' North, 74°0' West, no daylight saving.
 BirthData WorkedRunBirth() {
-    BirthData b;
-    b.Name = "Sample Person";
-    b.Month = 7;
-    b.Day = 15;
-    b.Year = 1980;
-    b.Hour = 10;
-    b.Minute = 30;
-    b.ZoneHours = 5;
-    b.ZoneMinutes = 0;
-    b.ZoneHoursText = "5";
-    b.ZoneMinutesText = "0";
-    b.LonDeg = 74;
-    b.LonMin = 0;
-    b.LatDeg = 40;
-    b.LatMin = 43;
-    b.IsEast = kFalse;
-    b.IsNorth = kTrue;
-    b.IsDaylightSaving = kFalse;
-    b.City = "New York";
-    b.State = "New York";
-    b.Country = "USA";
-    return b;
+    return BirthData{
+        .Name = "Sample Person",
+        .Month = 7,
+        .Day = 15,
+        .Year = 1980,
+        .Hour = 10,
+        .Minute = 30,
+        .ZoneHours = 5,
+        .ZoneMinutes = 0,
+        .ZoneHoursText = "5",
+        .ZoneMinutesText = "0",
+        .LonDeg = 74,
+        .LonMin = 0,
+        .LatDeg = 40,
+        .LatMin = 43,
+        .IsEast = kFalse,
+        .IsNorth = kTrue,
+        .IsDaylightSaving = kFalse,
+        .City = "New York",
+        .State = "New York",
+        .Country = "USA",
+    };
 }
 constexpr int kWorkedRunZone = 27;
 
@@ -230,28 +230,28 @@ TEST(DecodeReadingFile, RefusesALineLongerThan4096Bytes) {
 
 // A form whose every control differs from both the defaults and the values the tests apply.
 FormValues ChangedForm() {
-    FormValues f;
-    f.name = "Old";
-    f.monthIndex = 4;
-    f.dayIndex = 9;
-    f.dayText = "10";
-    f.yearText = "1950";
-    f.hourText = "5";
-    f.minuteText = "6";
-    f.zoneIndex = 12;
-    f.latDegText = "1";
-    f.latMinText = "2";
-    f.lonDegText = "3";
-    f.lonMinText = "4";
-    f.southSelected = true;
-    f.northSelected = false;
-    f.eastSelected = false;
-    f.westSelected = true;
-    f.daylightSaving = CheckState::Unchecked;
-    f.city = "c";
-    f.state = "s";
-    f.country = "k";
-    return f;
+    return FormValues{
+        .name = "Old",
+        .monthIndex = 4,
+        .dayIndex = 9,
+        .dayText = "10",
+        .yearText = "1950",
+        .hourText = "5",
+        .minuteText = "6",
+        .zoneIndex = 12,
+        .latDegText = "1",
+        .latMinText = "2",
+        .lonDegText = "3",
+        .lonMinText = "4",
+        .southSelected = true,
+        .northSelected = false,
+        .eastSelected = false,
+        .westSelected = true,
+        .daylightSaving = CheckState::Unchecked,
+        .city = "c",
+        .state = "s",
+        .country = "k",
+    };
 }
 
 TEST(ApplyReadingLines, PutsEveryLineIntoItsControl) {

@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "chart/run.h"
+#include "run/run.h"
 #include "links.h"
 #include "reading_view.h"
 #include "window_fixture.h"

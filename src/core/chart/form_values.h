@@ -10,7 +10,7 @@ namespace zodiara {
 enum class CheckState { Unchecked = 0, Checked = 1, Grayed = 2 };
 
 struct FormValues {
-    std::string name;            // txtName, as typed
+    std::string name{};        // txtName, as typed
     int monthIndex = 0;          // cboMonth list position, 0 = January
     int dayIndex = 0;            // cboDate list position, 0 = "1"
     std::string dayText = "1";   // cboDate selected text
@@ -18,13 +18,13 @@ struct FormValues {
     std::string hourText = "0";
     std::string minuteText = "0";
     int zoneIndex = 0;           // cboTimeZone list position = zone table index
-    std::string latDegText, latMinText, lonDegText, lonMinText;
+    std::string latDegText{}, latMinText{}, lonDegText{}, lonMinText{};
     bool southSelected = false;  // optLatSouth(0)
     bool northSelected = true;   // optLatSouth(1)
     bool eastSelected = true;    // optLongEast(0)
     bool westSelected = false;   // optLongEast(1)
     CheckState daylightSaving = CheckState::Unchecked;  // chkDST
-    std::string city, state, country;
+    std::string city{}, state{}, country{};
 
     bool operator==(const FormValues&) const = default;
 };

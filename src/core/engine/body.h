@@ -57,22 +57,21 @@ constexpr std::optional<Planet> PlanetOf(Body body) {
     return std::nullopt;
 }
 
-// A value per body, indexed by Body.
-template <typename T>
-struct PerBody {
-    std::array<T, kBodyCount> values{};
-    constexpr T& operator[](Body body) { return values[Index(body)]; }
-    constexpr const T& operator[](Body body) const { return values[Index(body)]; }
-    bool operator==(const PerBody&) const = default;
+// A value per key of an enumeration, indexed by the key itself.
+template <typename Key, typename T, std::size_t kCount>
+struct PerKey {
+    std::array<T, kCount> values{};
+    constexpr T& operator[](Key key) { return values[Index(key)]; }
+    constexpr const T& operator[](Key key) const { return values[Index(key)]; }
+    bool operator==(const PerKey&) const = default;
 };
 
-// A value per planet of the orbital elements, indexed by Planet.
+// A value per body, in chart order.
 template <typename T>
-struct PerPlanet {
-    std::array<T, kPlanetCount> values{};
-    constexpr T& operator[](Planet planet) { return values[Index(planet)]; }
-    constexpr const T& operator[](Planet planet) const { return values[Index(planet)]; }
-    bool operator==(const PerPlanet&) const = default;
-};
+using PerBody = PerKey<Body, T, kBodyCount>;
+
+// A value per planet of the orbital elements.
+template <typename T>
+using PerPlanet = PerKey<Planet, T, kPlanetCount>;
 
 }  // namespace zodiara

@@ -31,7 +31,7 @@ enum class PreciseEphemeris {
 // deliberately not among them, so that a stray file there cannot change a chart.
 inline constexpr const char* kPreciseEphemerisPath = "/usr/share/libswe/ephe:/usr/local/share/libswe/ephe";
 
-// The source in use. The first call of this or of ComputePrecisePositions sets the
+// The source in use. The first call of this or of PreciseLongitudesOf sets the
 // library's ephemeris path and tries the data files once; later calls keep that choice.
 PreciseEphemeris PreciseEphemerisInUse();
 
