@@ -35,7 +35,8 @@ inline constexpr int kFirstYear = 1901;
 // The coordinate boxes hold at most this many characters.
 inline constexpr std::size_t kCoordinateBoxLength = 3;
 inline constexpr int kLastYear = 2050;
-inline constexpr const char* kMonthNames[12] = {
+inline constexpr int kMonthCount = 12;
+inline constexpr const char* kMonthNames[kMonthCount] = {
     "January", "February", "March", "April", "May", "June",
     "July", "August", "September", "October", "November", "December"};
 

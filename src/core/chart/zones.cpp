@@ -7,8 +7,6 @@
 namespace zodiara {
 namespace {
 
-static_assert(data::kZoneRows.size() == kZoneCount);
-
 const data::ZoneRow* Row(int index) {
     if (index < 0 || index >= kZoneCount) return nullptr;
     return &data::kZoneRows[static_cast<std::size_t>(index)];

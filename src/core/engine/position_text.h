@@ -3,6 +3,7 @@
 // "13° 18' 57\" Sco") and as degree, sign and minute (the short text, "13 Sco 18"). Every
 // part is truncated, never rounded.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,8 @@ namespace zodiara {
 
 // Sign s (0 Aries .. 11 Pisces) is characters 3s..3s+2.
 inline constexpr std::string_view SignAbbreviations = "AriTauGemCanLeoVirLibScoSagCapAquPis";
+inline constexpr std::size_t kSignCount = 12;
+static_assert(SignAbbreviations.size() == 3 * kSignCount);
 inline constexpr std::string_view kDegreeSign = "\xC2\xB0";  // U+00B0 in UTF-8
 
 // The numbers of a position text.

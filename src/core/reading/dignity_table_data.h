@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "engine/body.h"
+#include "engine/position_text.h"
 #include "reading/dignity.h"
 
 namespace zodiara {
@@ -85,7 +86,7 @@ struct SignName {
     std::string_view fullName;
 };
 
-inline constexpr std::array<SignName, 12> kSignNames{{
+inline constexpr std::array<SignName, kSignCount> kSignNames{{
     {"Ari", "Aries"},
     {"Tau", "Taurus"},
     {"Gem", "Gemini"},

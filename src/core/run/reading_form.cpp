@@ -52,7 +52,7 @@ void ApplyReadingLines(const ReadingLines& lines, FormValues& form) {
     // other lines are still applied.
     form.name = lines[0];
 
-    if (const auto month = TextToInt16(lines[1]); month && *month >= 1 && *month <= 12) {
+    if (const auto month = TextToInt16(lines[1]); month && *month >= 1 && *month <= kMonthCount) {
         form.monthIndex = *month - 1;
     }
     if (const auto day = NumberListPosition(lines[2], 1, 31)) {

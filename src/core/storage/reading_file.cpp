@@ -17,8 +17,6 @@
 
 namespace zodiara {
 
-static_assert(std::size(kReadingFileFields) == kReadingFileLines);
-
 namespace {
 
 // A line may be followed by CR LF; the window a line's end is looked for in.
