@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "common/temp_folder.h"
 #include "chart/zones.h"
 #include "run/chart_state.h"
 #include "run/reading_form.h"
@@ -393,53 +394,7 @@ TEST(ApplyReadingLines, SeventeenEmptyLines) {
 // ---------------------------------------------------------------------------------------
 // Files on disk
 
-class ReadingFileOnDisk : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "zodiara-reading-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        for (const auto& entry : fs::recursive_directory_iterator(dir_, ignored)) {
-            fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
-        }
-        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ignored);
-        fs::remove_all(dir_, ignored);
-    }
-
-    std::string PathOf(const std::string& name) const { return (dir_ / name).string(); }
-
-    static std::string Contents(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-    static void Put(const std::string& path, const std::string& bytes) {
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
-    std::vector<std::string> Names() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(dir_)) names.push_back(entry.path().filename());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-    // Whether permission bits stop this process (they do not for root).
-    bool PermissionsBind() const {
-        const auto probe = dir_ / "probe";
-        fs::create_directory(probe);
-        fs::permissions(probe, fs::perms::owner_read | fs::perms::owner_exec);
-        const auto file = probe / "x";
-        const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT, 0600);
-        if (fd >= 0) ::close(fd);
-        fs::permissions(probe, fs::perms::owner_all);
-        fs::remove_all(probe);
-        return fd < 0;
-    }
-
-    fs::path dir_;
-};
+using ReadingFileOnDisk = testing::TempFolder;
 
 TEST_F(ReadingFileOnDisk, SaveThenOpenGivesBackTheSameBirthData) {
     const auto path = PathOf("worked.zdr");
@@ -459,78 +414,22 @@ TEST_F(ReadingFileOnDisk, SaveThenOpenGivesBackTheSameBirthData) {
     EXPECT_EQ(form.zoneIndex, kWorkedRunZone);
 }
 
-TEST_F(ReadingFileOnDisk, SaveReplacesAnOlderFileAndLeavesNoTemporaryFile) {
-    const auto path = PathOf("r.zdr");
-    Put(path, "old");
-    ::chmod(path.c_str(), 0640);
-    ASSERT_TRUE(WriteFileAtomically(path, "new contents"));
-    EXPECT_EQ(Contents(path), "new contents");
-    EXPECT_EQ(Names(), std::vector<std::string>{"r.zdr"});
-    struct stat info {};
-    ASSERT_EQ(::stat(path.c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 07777, 0640u);
-}
-
-TEST_F(ReadingFileOnDisk, SaveThroughASymbolicLinkKeepsTheLink) {
-    const auto target = PathOf("target.zdr");
-    const auto link = PathOf("link.zdr");
-    Put(target, "old");
-    fs::create_symlink(target, link);
-    ASSERT_TRUE(WriteFileAtomically(link, "new"));
-    EXPECT_TRUE(fs::is_symlink(link));
-    EXPECT_EQ(Contents(target), "new");
-}
-
-TEST_F(ReadingFileOnDisk, FailedSaveNamesTheFileAndChangesNothing) {
-    // Failures that hold for every user, root included.
-    const auto folderAsTarget = PathOf("folder.zdr");
-    fs::create_directory(folderAsTarget);
-    Put(PathOf("folder.zdr/inside"), "keep");
+// The one rule for the window's save dialog and the command line's --save.
+TEST_F(ReadingFileOnDisk, ANameWithoutExtensionIsSavedAsAReadingFile) {
+    fs::create_directory(PathOf("folder"));
     const struct {
-        std::string path;
-        const char* reason;
+        std::string typed;
+        std::string saved;
     } cases[] = {
-        {PathOf("missing/r.zdr"), "No such file or directory"},
-        {folderAsTarget, "Is a directory"},
-        {"", "No such file or directory"},
+        {"chart", "chart.zdr"},
+        {"dir.d/chart", "dir.d/chart.zdr"},  // a dot in a folder name does not count
+        {"chart.zdr", "chart.zdr"},
+        {"chart.txt", "chart.txt"},          // an extension of its own stays
+        {".hidden", ".hidden"},
+        {"dir/", "dir/"},                    // no name at all
+        {PathOf("folder"), PathOf("folder")},  // an existing folder is not a name
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.path);
-        const Status saved = WriteFileAtomically(c.path, "new");
-        ASSERT_FALSE(saved);
-        EXPECT_EQ(saved.error().message, "Cannot save \"" + c.path + "\": " + c.reason);
-    }
-    EXPECT_EQ(Contents(PathOf("folder.zdr/inside")), "keep");
-    EXPECT_EQ(Names(), std::vector<std::string>{"folder.zdr"});
-}
-
-TEST_F(ReadingFileOnDisk, FailedSaveOverAReadOnlyFileKeepsIt) {
-    // Refused for every user, root included.
-    const std::string old = FileOf(kWorkedRunLines);
-    const auto readOnlyFile = PathOf("locked.zdr");
-    Put(readOnlyFile, old);
-    ::chmod(readOnlyFile.c_str(), 0444);
-    const Status saved = WriteFileAtomically(readOnlyFile, "new");
-    ASSERT_FALSE(saved);
-    EXPECT_EQ(saved.error().message, "Cannot save \"" + readOnlyFile + "\": Permission denied");
-    EXPECT_EQ(Contents(readOnlyFile), old);
-    EXPECT_EQ(Names(), std::vector<std::string>{"locked.zdr"});
-}
-
-TEST_F(ReadingFileOnDisk, FailedSaveInAWriteProtectedFolderKeepsTheOldFile) {
-    if (!PermissionsBind()) GTEST_SKIP() << "permission bits do not stop this user (root)";
-
-    const std::string old = FileOf(kWorkedRunLines);
-    const auto folder = PathOf("locked");
-    fs::create_directory(folder);
-    const auto inFolder = folder + "/r.zdr";
-    Put(inFolder, old);
-    ::chmod(folder.c_str(), 0555);
-    const Status saved = WriteFileAtomically(inFolder, "new");
-    ASSERT_FALSE(saved);
-    EXPECT_EQ(saved.error().message, "Cannot save \"" + inFolder + "\": Permission denied");
-    EXPECT_EQ(Contents(inFolder), old);
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+    for (const auto& c : cases) EXPECT_EQ(WithReadingFileExtension(c.typed), c.saved) << c.typed;
 }
 
 TEST_F(ReadingFileOnDisk, OpenFailuresNameTheFile) {
