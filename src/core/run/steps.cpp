@@ -18,30 +18,32 @@ void WriteBodyNames(ChartResult& result) {
     }
 }
 
-// The one place where an engine's longitudes enter the state, for both engines: each given
-// body's longitude with its long position text, then the short position of every body, made
-// from the same pieces as its long text. A Moon without a longitude here keeps the one a
-// Moon step left, and its short position is read back from MoonPositionText. False when that
-// text is not a position text; the short positions after the Moon's are then not written.
-bool StorePositions(const PerBody<std::optional<double>>& longitudes, ChartState& state) {
-    PerBody<PositionParts> parts{};
-    for (const Body body : kBodies) {
-        if (!longitudes[body]) continue;
-        // The engines' longitudes lie in [0, 360), which SplitPosition always takes.
-        parts[body] = *SplitPosition(*longitudes[body]);
-        const auto planet = PlanetOf(body);
-        if (planet) {
-            state.PlanetLongitudes[*planet] = *longitudes[body];
-            WriteLongPosition(parts[body], state.PlanetPositionTexts[*planet]);
-        } else {
-            state.MoonLongitude = *longitudes[body];
-            WriteLongPosition(parts[body], state.MoonPositionText);
-        }
+// The one place where an engine's longitudes enter the state, for both engines: each
+// planet's longitude with its long position text, the Moon's when the engine gave one, then
+// the short position of every body, made from the same pieces as its long text. Without a
+// Moon here, the Moon's short position is read back from MoonPositionText, which the Moon
+// step left; false when that is not a position text (the short positions after the Moon's
+// are then not written).
+bool StorePositions(const PerPlanet<double>& planets, std::optional<double> moon, ChartState& state) {
+    // The engines' longitudes lie in [0, 360), which SplitPosition always takes.
+    PerPlanet<PositionParts> parts;
+    state.PlanetLongitudes = planets;
+    for (const Planet planet : kPlanets) {
+        parts[planet] = *SplitPosition(planets[planet]);
+        WriteLongPosition(parts[planet], state.PlanetPositionTexts[planet]);
+    }
+    PositionParts moonParts{};
+    if (moon) {
+        state.MoonLongitude = *moon;
+        moonParts = *SplitPosition(*moon);
+        WriteLongPosition(moonParts, state.MoonPositionText);
     }
     for (const Body body : kBodies) {
         std::string& position = state.result.BodyPositions[body];
-        if (longitudes[body]) {
-            WriteShortPosition(parts[body], position);
+        if (const auto planet = PlanetOf(body)) {
+            WriteShortPosition(parts[*planet], position);
+        } else if (moon) {
+            WriteShortPosition(moonParts, position);
         } else if (!ShortPositionInto(state.MoonPositionText, position)) {
             return false;  // e.g. no Moon text yet
         }
@@ -60,19 +62,17 @@ void ComputePlanets(ChartState& state) {
     WriteBodyNames(state.result);
     const std::optional<PerPlanet<double>> planets = PlanetLongitudesOf(state.birth);
     if (!planets) return;  // the step ends here; the texts and positions keep their old values
-    PerBody<std::optional<double>> longitudes;
-    for (const Body body : kBodies)
-        if (const auto planet = PlanetOf(body)) longitudes[body] = (*planets)[*planet];
-    (void)StorePositions(longitudes, state);
+    (void)StorePositions(*planets, std::nullopt, state);
 }
 
 void ComputePrecisePositions(ChartState& state) {
     WriteBodyNames(state.result);
     const Result<PerBody<double>> computed = PreciseLongitudesOf(state.birth);
     if (!computed) return;  // positions and texts keep their old values
-    PerBody<std::optional<double>> longitudes;
-    for (const Body body : kBodies) longitudes[body] = (*computed)[body];
-    (void)StorePositions(longitudes, state);
+    PerPlanet<double> planets;
+    for (const Body body : kBodies)
+        if (const auto planet = PlanetOf(body)) planets[*planet] = (*computed)[body];
+    (void)StorePositions(planets, (*computed)[Body::Moon], state);
 }
 
 void WriteDignityReading(ChartState& state, ReadingSink& sink) {
