@@ -15,13 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "chart/chart_state.h"
-#include "engine/ephemeris.h"
-#include "engine/planet_position.h"
-#include "engine/planet_step.h"
-#include "engine/precise_positions.h"
-#include "reading/dignity_reading.h"
+#include "engine/calendar.h"
 #include "reading/reading_sink.h"
+#include "run/chart_state.h"
+#include "run/steps.h"
 
 namespace {
 
@@ -92,7 +89,7 @@ void RunCharts(benchmark::State& bench, Step step) {
     for (auto _ : bench) {
         state.birth = sample.births[i++ & (kBirthCount - 1)];
         step(state);
-        benchmark::DoNotOptimize(state.result.BodyPositions.data());
+        benchmark::DoNotOptimize(state.result.BodyPositions.values.data());
         benchmark::ClobberMemory();
     }
     bench.counters[kChartsPerSecond] = benchmark::Counter(static_cast<double>(bench.iterations()),

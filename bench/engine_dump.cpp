@@ -11,9 +11,9 @@
 #include <sstream>
 #include <string>
 
-#include "chart/chart_state.h"
-#include "engine/ephemeris.h"
-#include "engine/planet_step.h"
+#include "engine/calendar.h"
+#include "run/chart_state.h"
+#include "run/steps.h"
 
 int main() {
     using namespace zodiara;
@@ -49,10 +49,10 @@ int main() {
             continue;
         }
         std::printf("%.17g", state.MoonLongitude);
-        for (const double lon : state.PlanetLongitudes) std::printf("\t%.17g", lon);
+        for (const double lon : state.PlanetLongitudes.values) std::printf("\t%.17g", lon);
         std::printf("\t%s", state.MoonPositionText.c_str());
-        for (const auto& text : state.PlanetPositionTexts) std::printf("\t%s", text.c_str());
-        for (const auto& text : state.result.BodyPositions) std::printf("\t%s", text.c_str());
+        for (const auto& text : state.PlanetPositionTexts.values) std::printf("\t%s", text.c_str());
+        for (const auto& text : state.result.BodyPositions.values) std::printf("\t%s", text.c_str());
         std::printf("\n");
     }
     return 0;

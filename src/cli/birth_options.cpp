@@ -5,7 +5,6 @@
 #include <cctype>
 #include <regex>
 
-#include "chart/zone_table_data.h"
 #include "chart/zones.h"
 
 namespace zodiara::cli {
@@ -48,9 +47,7 @@ std::optional<int> ZoneIndexOf(const std::string& text) {
         if (value < kZoneCount) return value;
         return std::nullopt;
     }
-    for (std::size_t i = 0; i < data::kZoneRows.size(); ++i)
-        if (data::kZoneRows[i].name == text) return static_cast<int>(i);
-    return std::nullopt;
+    return zodiara::ZoneIndexOf(text);
 }
 
 std::optional<std::string> ToFormValues(const BirthOptions& o, FormValues& form) {

@@ -8,10 +8,11 @@
 #include <iostream>
 
 #include "birth_options.h"
-#include "chart/run.h"
-#include "chart/zone_table_data.h"
+#include "core.h"
 #include "output.h"
+#include "storage/atomic_file.h"
 #include "storage/reading_file.h"
+#include "version.h"
 
 namespace {
 
@@ -27,31 +28,27 @@ int Refuse(const std::string& message) {
 }
 
 int PrintZones() {
-    for (std::size_t i = 0; i < data::kZoneRows.size(); ++i)
-        std::cout << i << '\t' << data::kZoneRows[i].name << '\n';
+    for (int i = 0; i < kZoneCount; ++i) std::cout << i << '\t' << ZoneName(i) << '\n';
     return kExitOk;
 }
 
 // The form as a fresh window shows it, with a reading file's values put into its controls.
 std::optional<int> FormFromFile(const std::string& path, FormValues& form) {
     if (!HasReadingFileExtension(path)) return Refuse(std::string(kCheckFileMessage));
-    const ReadingFileRead read = ReadReadingFile(path);
-    if (read.notAReadingFile) return Refuse(std::string(kCheckFileMessage));
-    if (!read.lines) {
-        std::cerr << read.error << '\n';
+    const Result<std::string> content = ReadReadingFile(path);
+    if (!content) {
+        std::cerr << content.error().message << '\n';
         return kExitFileFailure;
     }
-    ApplyReadingLines(*read.lines, form);
+    if (const Status applied = ApplyReadingFile(*content, form); !applied) return Refuse(applied.error().message);
     return std::nullopt;
 }
 
 // A name typed without an extension gets ".zdr", as in the window's save dialog.
-std::optional<std::string> SavePathOf(std::string path) {
-    const auto slash = path.find_last_of('/');
-    const auto dot = path.find_last_of('.');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return path + ".zdr";
-    if (HasReadingFileExtension(path)) return path;
-    return std::nullopt;
+std::optional<std::string> SavePathOf(const std::string& path) {
+    std::string saveTo = WithReadingFileExtension(path);
+    if (!HasReadingFileExtension(saveTo)) return std::nullopt;
+    return saveTo;
 }
 
 int Save(const std::string& path, const ChartState& state, int zoneIndex) {
@@ -64,8 +61,8 @@ int Save(const std::string& path, const ChartState& state, int zoneIndex) {
                                  lost);
         return kExitFileFailure;
     }
-    if (const auto error = WriteFileAtomically(path, encoded.bytes)) {
-        std::cerr << *error << '\n';
+    if (const Status written = WriteFileAtomically(path, encoded.bytes); !written) {
+        std::cerr << written.error().message << '\n';
         return kExitFileFailure;
     }
     return kExitOk;

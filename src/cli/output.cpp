@@ -5,21 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include "reading/dignity.h"
+#include "reading/dignity_reading.h"
 
 namespace zodiara::cli {
 namespace {
-
-constexpr const char* kDignityNames[] = {"Rulership", "Exaltation", "Detriment", "Fall", "Peregrine"};
-
-
-const char* DignityName(std::int16_t dignity) {
-    return dignity >= 0 && dignity <= Peregrine ? kDignityNames[dignity] : "Peregrine";
-}
-
-// Sign abbreviation of a short position text: its characters 4 to 6.
-std::string SignOf(const std::string& position) {
-    return position.size() >= 6 ? position.substr(3, 3) : std::string{};
-}
 
 // Terminal colours for the palette colours the reading uses; the dark blue becomes the
 // terminal's blue, the light colours its bright variants.
@@ -44,16 +33,12 @@ std::string WithoutCarriageReturns(const std::string& text) {
 
 }  // namespace
 
-double BodyLongitude(const ChartState& state, int slot) {
-    return slot == kMoonSlot ? state.MoonLongitude : state.PlanetLongitudes[kSlotPlanetBody[slot]];
-}
-
 std::string FormatText(const ChartOutput& chart, bool ansi) {
     const ChartResult& result = chart.state.result;
     std::string out;
-    for (std::size_t slot = 0; slot < kBodyCount; ++slot) {
-        out += fmt::format("{:<8} {}  {}\n", result.BodyNames[slot], result.BodyPositions[slot],
-                           DignityName(chart.state.reading.BodyDignity[slot]));
+    for (const Body body : kBodies) {
+        out += fmt::format("{:<8} {}  {}\n", result.BodyNames[body], result.BodyPositions[body],
+                           DignityName(chart.state.reading.BodyDignity[body]));
     }
     out += '\n';
     for (const TextRun& run : chart.reading) {
@@ -76,13 +61,13 @@ std::string FormatJson(const ChartOutput& chart) {
     };
     nlohmann::ordered_json bodies = nlohmann::ordered_json::array();
     const ChartResult& result = chart.state.result;
-    for (std::size_t slot = 0; slot < kBodyCount; ++slot) {
+    for (const Body body : kBodies) {
         bodies.push_back({
-            {"name", result.BodyNames[slot]},
-            {"position", result.BodyPositions[slot]},
-            {"sign", SignOf(result.BodyPositions[slot])},
-            {"longitude", BodyLongitude(chart.state, slot)},
-            {"dignity", DignityName(chart.state.reading.BodyDignity[slot])},
+            {"name", result.BodyNames[body]},
+            {"position", result.BodyPositions[body]},
+            {"sign", SignOfPosition(result.BodyPositions[body])},
+            {"longitude", chart.state.Longitude(body)},
+            {"dignity", DignityName(chart.state.reading.BodyDignity[body])},
         });
     }
     nlohmann::ordered_json reading = nlohmann::ordered_json::array();

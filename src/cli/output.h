@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "chart/chart_state.h"
 #include "reading/reading_sink.h"
+#include "run/chart_state.h"
 
 namespace zodiara::cli {
 
@@ -19,8 +19,5 @@ struct ChartOutput {
 
 std::string FormatText(const ChartOutput& chart, bool ansi);
 std::string FormatJson(const ChartOutput& chart);
-
-// Longitude of a chart slot (0 Sun .. 9 Pluto) in degrees.
-double BodyLongitude(const ChartState& state, int slot);
 
 }  // namespace zodiara::cli

@@ -7,6 +7,7 @@
 
 #include "dialogs.h"
 #include "startup.h"
+#include "version.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "about_box.h"
-#include "chart/run.h"
+#include "run/run.h"
 #include "entry_form.h"
 #include "link_label.h"
 #include "program_identity.h"

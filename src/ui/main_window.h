@@ -8,9 +8,9 @@
 #include <QPointer>
 #include <QString>
 
-#include "chart/chart_state.h"
 #include "chart/form_values.h"
 #include "chart/validation.h"
+#include "run/chart_state.h"
 #include "links.h"
 #include "location_request.h"
 #include "reading_file_flow.h"

@@ -5,10 +5,12 @@
 #include <QIcon>
 #include <QString>
 
+#include "version.h"
+
 namespace zodiara::ui {
 
 // The caption of the main window, the about box and the exit screen.
-inline const QString kProgramCaption = QStringLiteral("Zodiara v1.15");
+inline const QString kProgramCaption = QStringLiteral("Zodiara v" ZODIARA_VERSION);
 // The title of every message box.
 inline const QString kAppTitle = QStringLiteral("Zodiara");
 

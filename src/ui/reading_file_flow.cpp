@@ -1,11 +1,12 @@
 #include "reading_file_flow.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QStringList>
 
 #include "dialogs.h"
 #include "program_identity.h"
+#include "run/reading_form.h"
+#include "storage/atomic_file.h"
 #include "storage/reading_file.h"
 
 namespace zodiara::ui {
@@ -36,13 +37,9 @@ std::string ToFileSystemPath(const QString& path) {
     return QFile::encodeName(path).toStdString();
 }
 
-// A name typed without extension gets the reading file's one, as the save dialog does it:
-// only when the last part of the path has no dot at all and is not a folder.
+// A name typed without extension gets the reading file's one, as the save dialog does it.
 QString WithReadingSuffix(const QString& path) {
-    const QFileInfo info(path);
-    const QString name = info.fileName();
-    if (name.isEmpty() || name.contains(QLatin1Char('.')) || info.isDir()) return path;
-    return path + QLatin1Char('.') + kReadingFileSuffix;
+    return QFile::decodeName(zodiara::WithReadingFileExtension(ToFileSystemPath(path)).c_str());
 }
 
 }  // namespace
@@ -71,15 +68,17 @@ std::optional<zodiara::FormValues> ReadingFileFlow::open(const zodiara::FormValu
         dialogs_.showMessage(&parent_, MessageIcon::Critical, QString::fromUtf8(zodiara::kCheckFileMessage));
         return std::nullopt;
     }
-    const zodiara::ReadingFileRead read = zodiara::ReadReadingFile(filePath);
-    if (!read.lines) {
-        const QString message = read.notAReadingFile ? QString::fromUtf8(zodiara::kCheckFileMessage)
-                                                     : FromFileSystemText(read.error);
-        dialogs_.showMessage(&parent_, MessageIcon::Critical, message);
+    const zodiara::Result<std::string> content = zodiara::ReadReadingFile(filePath);
+    if (!content) {
+        dialogs_.showMessage(&parent_, MessageIcon::Critical, FromFileSystemText(content.error().message));
         return std::nullopt;
     }
+    // Each control takes its line on its own terms; a value it refuses leaves it as it was.
     zodiara::FormValues form = current;
-    zodiara::ApplyReadingLines(*read.lines, form);
+    if (const zodiara::Status applied = zodiara::ApplyReadingFile(*content, form); !applied) {
+        dialogs_.showMessage(&parent_, MessageIcon::Critical, QString::fromStdString(applied.error().message));
+        return std::nullopt;
+    }
     return form;
 }
 
@@ -92,8 +91,10 @@ void ReadingFileFlow::save(const zodiara::BirthData& birth, int zoneIndex) {
     if (!encoded.lost.empty() &&
         !dialogs_.askYesNo(&parent_, MessageIcon::Information, LostCharactersQuestion(encoded.lost)))
         return;
-    if (const auto error = zodiara::WriteFileAtomically(ToFileSystemPath(path), encoded.bytes))
-        dialogs_.showMessage(&parent_, MessageIcon::Critical, FromFileSystemText(*error));
+    // The file is replaced only once the new one is completely written; on failure the user
+    // is told, and a file that was there stays as it was.
+    const zodiara::Status written = zodiara::WriteFileAtomically(ToFileSystemPath(path), encoded.bytes);
+    if (!written) dialogs_.showMessage(&parent_, MessageIcon::Critical, FromFileSystemText(written.error().message));
 }
 
 }  // namespace zodiara::ui

@@ -6,7 +6,7 @@
 #include <QString>
 #include <optional>
 
-#include "chart/chart_state.h"
+#include "run/chart_state.h"
 #include "chart/form_values.h"
 
 class QWidget;

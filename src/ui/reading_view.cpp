@@ -70,9 +70,9 @@ void ReadingView::Sink::SetBold(bool bold) {
 
 void ReadingView::Sink::SetColour(int paletteIndex) {
     // A colour outside the palette changes nothing: the text goes on in the colour before.
-    if (paletteIndex < 0 || paletteIndex > 15) return;
-    const Rgb rgb = PaletteRgb(paletteIndex);
-    view_.colour_ = QColor(rgb.r, rgb.g, rgb.b);
+    const std::optional<Rgb> rgb = PaletteRgb(paletteIndex);
+    if (!rgb) return;
+    view_.colour_ = QColor(rgb->r, rgb->g, rgb->b);
 }
 
 void ReadingView::Sink::InsertText(std::string_view text) {

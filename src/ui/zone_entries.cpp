@@ -1,34 +1,18 @@
 #include "zone_entries.h"
 
 #include <QStringList>
-#include <cstddef>
 
 #include "chart/zones.h"
 
 namespace zodiara::ui {
-namespace {
-
-const ZoneTables& Tables() {
-    static const ZoneTables tables = [] {
-        ZoneTables filled;
-        InitZoneTables(filled);
-        return filled;
-    }();
-    return tables;
-}
-
-std::size_t Slot(int index) {
-    return static_cast<std::size_t>(index);
-}
-
-}  // namespace
 
 int ZoneEntryCount() {
     return kZoneCount;
 }
 
 QString ZoneEntryText(int index) {
-    return QString::fromStdString(Tables().ZoneNameTable[Slot(index)]);
+    const std::string_view name = ZoneName(index);
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 QString ZoneEntryName(int index) {
@@ -41,9 +25,7 @@ QString ZoneEntryAbbreviation(int index) {
 }
 
 int ZoneEntryOffsetMinutes(int index) {
-    const int hours = QString::fromStdString(Tables().ZoneHourTable[Slot(index)]).toInt();
-    const int minutes = QString::fromStdString(Tables().ZoneMinuteTable[Slot(index)]).toInt();
-    return -(hours * 60 + minutes);
+    return ZoneOffsetMinutes(index);
 }
 
 }  // namespace zodiara::ui

@@ -12,27 +12,27 @@ namespace zodiara::testing {
 inline constexpr int kEasternStandardTime = 27;  // zone list position
 
 inline FormValues WorkedBirthForm() {
-    FormValues f;
-    f.name = "Ada Lovelace";
-    f.monthIndex = 6;
-    f.dayIndex = 14;
-    f.dayText = "15";
-    f.yearText = "1980";
-    f.hourText = "10";
-    f.minuteText = "30";
-    f.zoneIndex = kEasternStandardTime;
-    f.latDegText = "40";
-    f.latMinText = "43";
-    f.lonDegText = "74";
-    f.lonMinText = "0";
-    f.northSelected = true;
-    f.southSelected = false;
-    f.eastSelected = false;
-    f.westSelected = true;
-    f.city = "New York";
-    f.state = "New York";
-    f.country = "USA";
-    return f;
+    return FormValues{
+        .name = "Ada Lovelace",
+        .monthIndex = 6,
+        .dayIndex = 14,
+        .dayText = "15",
+        .yearText = "1980",
+        .hourText = "10",
+        .minuteText = "30",
+        .zoneIndex = kEasternStandardTime,
+        .latDegText = "40",
+        .latMinText = "43",
+        .lonDegText = "74",
+        .lonMinText = "0",
+        .southSelected = false,
+        .northSelected = true,
+        .eastSelected = false,
+        .westSelected = true,
+        .city = "New York",
+        .state = "New York",
+        .country = "USA",
+    };
 }
 
 }  // namespace zodiara::testing

@@ -1,4 +1,4 @@
-#include "chart/capture.h"
+#include "run/steps.h"
 
 #include <gtest/gtest.h>
 
@@ -10,23 +10,23 @@ protected:
     void SetUp() override { InitZoneTables(state.zones); }
 
     static FormValues Filled() {
-        FormValues f;
-        f.name = "  Ada Lovelace ";
-        f.monthIndex = 11;
-        f.dayIndex = 9;
-        f.dayText = "10";
-        f.yearText = "2050";
-        f.hourText = "23";
-        f.minuteText = "59";
-        f.zoneIndex = 34;
-        f.latDegText = "18";
-        f.latMinText = "31";
-        f.lonDegText = "73";
-        f.lonMinText = "51";
-        f.city = " Pune ";
-        f.state = "Maharashtra";
-        f.country = "India ";
-        return f;
+        return FormValues{
+            .name = "  Ada Lovelace ",
+            .monthIndex = 11,
+            .dayIndex = 9,
+            .dayText = "10",
+            .yearText = "2050",
+            .hourText = "23",
+            .minuteText = "59",
+            .zoneIndex = 34,
+            .latDegText = "18",
+            .latMinText = "31",
+            .lonDegText = "73",
+            .lonMinText = "51",
+            .city = " Pune ",
+            .state = "Maharashtra",
+            .country = "India ",
+        };
     }
 
     ChartState state;

@@ -12,9 +12,13 @@
 
 #include "reading/reading_sink.h"
 #include "reading/reading_texts.h"
+#include "run/chart_state.h"
+#include "run/steps.h"
 
 namespace zodiara {
 namespace {
+
+using enum Dignity;
 
 constexpr std::array<std::string_view, 10> kNames = {
     "Sun", "Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune", "Pluto"};
@@ -56,15 +60,15 @@ ChartState PeregrineChart() {
     const std::array<std::string_view, 10> signs = {"Gem", "Gem", "Leo", "Gem", "Tau",
                                                     "Vir", "Leo", "Gem", "Gem", "Gem"};
     for (std::size_t i = 0; i < 10; ++i) {
-        state.result.BodyNames[i] = std::string(kNames[i]);
-        state.result.BodyPositions[i] = "10 " + std::string(signs[i]) + " 00";
+        state.result.BodyNames.values[i] = std::string(kNames[i]);
+        state.result.BodyPositions.values[i] = "10 " + std::string(signs[i]) + " 00";
     }
     return state;
 }
 
 ChartState ChartWith(int body, std::string_view sign) {
     ChartState state = PeregrineChart();
-    state.result.BodyPositions[static_cast<std::size_t>(body)] = "12 " + std::string(sign) + " 34";
+    state.result.BodyPositions.values[static_cast<std::size_t>(body)] = "12 " + std::string(sign) + " 34";
     return state;
 }
 
@@ -85,7 +89,7 @@ std::vector<TextRun> Section(std::string_view name, const std::string& readingTe
 }
 
 std::string Paragraph(int body, std::string_view sign) {
-    return std::string(PrimaryParagraphText(body, sign));
+    return std::string(PrimaryParagraphText(kBodies[body], sign));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -124,7 +128,7 @@ TEST(ClassifyDignityTest, EveryBodyInEverySign) {
     for (int body = 0; body < 10; ++body) {
         for (std::string_view sign : kSigns) {
             const Dignity expected = ExpectedDignity(body, sign);
-            EXPECT_EQ(ClassifyDignity(body, sign), expected) << kNames[body] << " in " << sign;
+            EXPECT_EQ(ClassifyDignity(kBodies[body], sign), expected) << kNames[body] << " in " << sign;
             if (expected != Peregrine) ++dignified;
         }
     }
@@ -148,11 +152,9 @@ TEST(ClassifyDignityTest, SignsOutsideTheTableArePeregrine) {
         {0, "Le", Peregrine},
         {0, "Leo ", Peregrine},
         {0, "", Peregrine},
-        {-1, "Leo", Peregrine},
-        {10, "Leo", Peregrine},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ClassifyDignity(c.body, c.sign), c.expected) << c.body << " '" << c.sign << "'";
+        EXPECT_EQ(ClassifyDignity(kBodies[c.body], c.sign), c.expected) << c.body << " '" << c.sign << "'";
     }
 }
 
@@ -197,13 +199,13 @@ TEST(WriteDignityReadingTest, ReadingTextIsHeadlineAndParagraphWhereThereIsOne) 
                 std::string(kNames[body]) + " is in " + std::string(SignFullName(sign)) + " " +
                 std::string(words[static_cast<std::size_t>(dignity)]);
             const auto i = static_cast<std::size_t>(body);
-            EXPECT_EQ(state.reading.BodyDignity[i], dignity);
+            EXPECT_EQ(state.reading.BodyDignity.values[i], dignity);
             if (headlineOnly(body, sign)) {
-                EXPECT_EQ(state.reading.ReadingText[i], headline);
+                EXPECT_EQ(state.reading.ReadingText.values[i], headline);
             } else {
                 ++withParagraph;
-                ASSERT_FALSE(PrimaryParagraphText(body, sign).empty());
-                EXPECT_EQ(state.reading.ReadingText[i], headline + kCrLf + Paragraph(body, sign));
+                ASSERT_FALSE(PrimaryParagraphText(kBodies[body], sign).empty());
+                EXPECT_EQ(state.reading.ReadingText.values[i], headline + kCrLf + Paragraph(body, sign));
             }
         }
     }
@@ -213,29 +215,29 @@ TEST(WriteDignityReadingTest, ReadingTextIsHeadlineAndParagraphWhereThereIsOne) 
 TEST(WriteDignityReadingTest, FillsEverySlotAndOverwritesTheLastRun) {
     ChartState state = ChartWith(0, "Leo");
     for (std::size_t i = 0; i < 10; ++i) {
-        state.reading.BodyDignity[i] = 0;
-        state.reading.ReadingText[i] = "stale";
-        state.reading.RulershipText[i] = "stale";
-        state.reading.ExaltationText[i] = "stale";
-        state.reading.DetrimentText[i] = "stale";
-        state.reading.FallText[i] = "stale";
+        state.reading.BodyDignity.values[i] = Rulership;
+        state.reading.ReadingText.values[i] = "stale";
+        state.reading.RulershipText.values[i] = "stale";
+        state.reading.ExaltationText.values[i] = "stale";
+        state.reading.DetrimentText.values[i] = "stale";
+        state.reading.FallText.values[i] = "stale";
     }
     RecordingSink sink;
     WriteDignityReading(state, sink);
 
-    EXPECT_EQ(state.reading.BodyDignity[0], Rulership);
+    EXPECT_EQ(state.reading.BodyDignity.values[0], Rulership);
     for (std::size_t i = 1; i < 10; ++i) {
-        EXPECT_EQ(state.reading.BodyDignity[i], Peregrine) << kNames[i];
-        EXPECT_EQ(state.reading.ReadingText[i], "NA") << kNames[i];
+        EXPECT_EQ(state.reading.BodyDignity.values[i], Peregrine) << kNames[i];
+        EXPECT_EQ(state.reading.ReadingText.values[i], "NA") << kNames[i];
     }
     for (int body = 0; body < 10; ++body) {
         const auto i = static_cast<std::size_t>(body);
-        EXPECT_EQ(state.reading.RulershipText[i], SecondaryText(body, Rulership));
-        EXPECT_EQ(state.reading.ExaltationText[i], SecondaryText(body, Exaltation));
-        EXPECT_EQ(state.reading.DetrimentText[i], SecondaryText(body, Detriment));
-        EXPECT_EQ(state.reading.FallText[i], SecondaryText(body, Fall));
+        EXPECT_EQ(state.reading.RulershipText.values[i], SecondaryText(kBodies[body], Rulership));
+        EXPECT_EQ(state.reading.ExaltationText.values[i], SecondaryText(kBodies[body], Exaltation));
+        EXPECT_EQ(state.reading.DetrimentText.values[i], SecondaryText(kBodies[body], Detriment));
+        EXPECT_EQ(state.reading.FallText.values[i], SecondaryText(kBodies[body], Fall));
         if (body <= 6) {
-            EXPECT_EQ(state.reading.DetrimentText[i], "NA");
+            EXPECT_EQ(state.reading.DetrimentText.values[i], "NA");
         }
     }
 }
@@ -247,11 +249,11 @@ TEST(WriteDignityReadingTest, MalformedPositionsArePeregrine) {
     RecordingSink sink;
     WriteDignityReading(state, sink);
 
-    EXPECT_EQ(state.reading.BodyDignity[7], Exaltation);
+    EXPECT_EQ(state.reading.BodyDignity.values[7], Exaltation);
     for (std::size_t i = 0; i < 10; ++i) {
         if (i == 7) continue;
-        EXPECT_EQ(state.reading.BodyDignity[i], Peregrine) << kNames[i];
-        EXPECT_EQ(state.reading.ReadingText[i], "NA") << kNames[i];
+        EXPECT_EQ(state.reading.BodyDignity.values[i], Peregrine) << kNames[i];
+        EXPECT_EQ(state.reading.ReadingText.values[i], "NA") << kNames[i];
     }
     EXPECT_EQ(sink.showCount(), 1);
 }
@@ -263,7 +265,7 @@ TEST(WriteDignityReadingTest, SunInLeo) {
     ChartState state = ChartWith(0, "Leo");
     RecordingSink sink;
     WriteDignityReading(state, sink);
-    EXPECT_EQ(state.reading.BodyDignity[0], Rulership);
+    EXPECT_EQ(state.reading.BodyDignity.values[0], Rulership);
     EXPECT_EQ(SectionOf(sink, 0),
               Section("Sun", "Sun is in Leo Rulership\r\n" + Paragraph(0, "Leo"),
                       "You will be strong and fierce and known for your acts of bravery.\r\n"));
@@ -308,12 +310,12 @@ TEST(WriteDignityReadingTest, SectionsByBodyAndSign) {
 
 TEST(WriteDignityReadingTest, NamesComeFromTheChartResult) {
     ChartState state = ChartWith(4, "Lib");
-    state.result.BodyNames[4] = "Ares";
-    state.result.BodyNames[3] = "Aphrodite";
+    state.result.BodyNames.values[4] = "Ares";
+    state.result.BodyNames.values[3] = "Aphrodite";
     RecordingSink sink;
     WriteDignityReading(state, sink);
     EXPECT_EQ(SectionOf(sink, 4)[0].text, "Ares\r\n");
-    EXPECT_EQ(state.reading.ReadingText[4].substr(0, 27), "Ares is in Libra Detriment\r");
+    EXPECT_EQ(state.reading.ReadingText.values[4].substr(0, 27), "Ares is in Libra Detriment\r");
     EXPECT_EQ(SectionOf(sink, 3)[2].text, PeregrineLine("Aphrodite"));
 }
 
@@ -338,14 +340,15 @@ TEST(WriteDignityReadingTest, WorkedChartRunByRun) {
     add(Section("Jupiter", "NA", PeregrineLine("Jupiter")));
     add(Section("Saturn", "NA", PeregrineLine("Saturn")));
     add(Section("Uranus", "Uranus is in Scorpio Exaltation",
-                std::string(SecondaryText(7, Exaltation)) + kCrLf));
+                std::string(SecondaryText(kBodies[7], Exaltation)) + kCrLf));
     add(Section("Neptune", "NA", PeregrineLine("Neptune")));
-    add(Section("Pluto", "Pluto is in Libra Fall", std::string(SecondaryText(9, Fall)) + kCrLf));
+    add(Section("Pluto", "Pluto is in Libra Fall", std::string(SecondaryText(kBodies[9], Fall)) + kCrLf));
 
     EXPECT_EQ(sink.runs(), expected);
     EXPECT_EQ(sink.showCount(), 1);
     EXPECT_EQ(state.reading.BodyDignity,
-              (std::array<std::int16_t, 10>{4, 4, 4, 4, Detriment, 4, 4, Exaltation, 4, Fall}));
+              (PerBody<Dignity>{{Peregrine, Peregrine, Peregrine, Peregrine, Detriment, Peregrine, Peregrine,
+                                 Exaltation, Peregrine, Fall}}));
 }
 
 TEST(WriteDignityReadingTest, SecondRunLeavesNoTraceOfTheFirst) {
@@ -442,7 +445,7 @@ TEST(WriteDignityReadingTest, FailedInsertSkipsOnlyThatPiece) {
     expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(mars + 1));
     EXPECT_EQ(failing.recorded.runs(), expected);
     EXPECT_EQ(failing.recorded.showCount(), 1);
-    EXPECT_EQ(state.reading.BodyDignity[4], Detriment);
+    EXPECT_EQ(state.reading.BodyDignity.values[4], Detriment);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "engine/planet_step.h"
+#include "run/steps.h"
 
 #include "common/worked_birth.h"
 
@@ -8,9 +8,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "chart/capture.h"
-#include "engine/ephemeris.h"
-#include "engine/planet_position.h"
+#include "engine/calendar.h"
+#include "engine/moon.h"
+#include "engine/planets.h"
+#include "engine/position_text.h"
 
 namespace zodiara {
 namespace {
@@ -19,19 +20,21 @@ constexpr int kEst = 27;     // "Eastern Standard Time,EST,-5.0"
 constexpr int kGmt = 29;     // "Greenwich Mean Time,GMT,0.0"
 constexpr int kIndian = 34;  // "Indian Time, IST, +5.3"
 
-using Positions = std::array<std::string, kBodyCount>;
+using Positions = PerBody<std::string>;
 
 // A state with the zone tables filled and the birth set for the planet step.
 ChartState StateFor(int year, int month, int day, int hour, int minute, int zone) {
     ChartState state;
     InitZoneTables(state.zones);
-    state.birth.Year = static_cast<std::int16_t>(year);
-    state.birth.Month = static_cast<std::int16_t>(month);
-    state.birth.Day = static_cast<std::int16_t>(day);
-    state.birth.Hour = static_cast<std::int16_t>(hour);
-    state.birth.Minute = static_cast<std::int16_t>(minute);
-    state.birth.ZoneHoursText = state.zones.ZoneHourTable[zone];
-    state.birth.ZoneMinutesText = state.zones.ZoneMinuteTable[zone];
+    state.birth = BirthData{
+        .Month = static_cast<std::int16_t>(month),
+        .Day = static_cast<std::int16_t>(day),
+        .Year = static_cast<std::int16_t>(year),
+        .Hour = static_cast<std::int16_t>(hour),
+        .Minute = static_cast<std::int16_t>(minute),
+        .ZoneHoursText = std::string(ZoneHourText(zone)),
+        .ZoneMinutesText = std::string(ZoneMinuteText(zone)),
+    };
     return state;
 }
 
@@ -60,24 +63,24 @@ TEST(ShortPosition, DegreeSignMinuteAndMinutes) {
 }
 
 TEST(ShortPosition, RejectsTextWithoutDegreeOrMinuteMark) {
-    EXPECT_THROW(ShortPosition(""), std::invalid_argument);
-    EXPECT_THROW(ShortPosition("12 Leo 34"), std::invalid_argument);
-    EXPECT_THROW(ShortPosition("12\xC2\xB0 34 Leo"), std::invalid_argument);
-    EXPECT_THROW(ShortPosition("1' 2\xC2\xB0 Leo"), std::invalid_argument);
+    EXPECT_EQ(ShortPosition(""), std::nullopt);
+    EXPECT_EQ(ShortPosition("12 Leo 34"), std::nullopt);
+    EXPECT_EQ(ShortPosition("12\xC2\xB0 34 Leo"), std::nullopt);
+    EXPECT_EQ(ShortPosition("1' 2\xC2\xB0 Leo"), std::nullopt);
 }
 
 // A birth record with a local date and time and the zone's two texts.
 BirthData LocalBirth(int year, int month, int day, int hour, int minute, const char* hoursText,
                      const char* minutesText) {
-    BirthData b;
-    b.Year = static_cast<std::int16_t>(year);
-    b.Month = static_cast<std::int16_t>(month);
-    b.Day = static_cast<std::int16_t>(day);
-    b.Hour = static_cast<std::int16_t>(hour);
-    b.Minute = static_cast<std::int16_t>(minute);
-    b.ZoneHoursText = hoursText;
-    b.ZoneMinutesText = minutesText;
-    return b;
+    return BirthData{
+        .Month = static_cast<std::int16_t>(month),
+        .Day = static_cast<std::int16_t>(day),
+        .Year = static_cast<std::int16_t>(year),
+        .Hour = static_cast<std::int16_t>(hour),
+        .Minute = static_cast<std::int16_t>(minute),
+        .ZoneHoursText = hoursText,
+        .ZoneMinutesText = minutesText,
+    };
 }
 
 TEST(PlanetUniversalTime, ZoneTextsCarryIntoDayMonthAndYear) {
@@ -141,6 +144,8 @@ struct ChartCase {
     Positions planets;  // Moon slot not checked here
 };
 
+// The longitudes of scripts/reference-longitudes at these instants (`planet -7109.0625` and
+// `planet 0`), written as short position texts: degree and minute truncated.
 const ChartCase kChartCases[] = {
     {"1980-07-15 10:30 EST", 1980, 7, 15, 10, 30, kEst,
      {"23 Can 33", "", "17 Can 32", "17 Gem 43", "03 Lib 02", "08 Vir 48", "22 Vir 51", "21 Sco 52", "20 Sag 44",
@@ -158,7 +163,7 @@ TEST(ComputePlanets, ReferenceCharts) {
         ComputePlanets(state);
         for (std::size_t slot = 0; slot < kBodyCount; ++slot) {
             if (slot == 1) continue;
-            EXPECT_EQ(state.result.BodyPositions[slot], c.planets[slot]) << state.result.BodyNames[slot];
+            EXPECT_EQ(state.result.BodyPositions.values[slot], c.planets.values[slot]) << state.result.BodyNames.values[slot];
         }
     }
 }
@@ -167,9 +172,9 @@ TEST(ComputePlanets, LastInstantOfTheYearList) {
     ChartState state = StateFor(2050, 12, 31, 23, 59, kGmt);
     ComputeMoon(state);
     ComputePlanets(state);
-    EXPECT_EQ(state.result.BodyPositions[3], "23 Sco 00");  // Venus
-    EXPECT_EQ(state.result.BodyPositions[4], "04 Ari 45");  // Mars
-    EXPECT_EQ(state.result.BodyPositions[9], "08 Pis 05");  // Pluto
+    EXPECT_EQ(state.result.BodyPositions.values[3], "23 Sco 00");  // Venus
+    EXPECT_EQ(state.result.BodyPositions.values[4], "04 Ari 45");  // Mars
+    EXPECT_EQ(state.result.BodyPositions.values[9], "08 Pis 05");  // Pluto
 }
 
 TEST(ComputePlanets, NamesLongTextsAndMoonSlot) {
@@ -178,12 +183,12 @@ TEST(ComputePlanets, NamesLongTextsAndMoonSlot) {
     ComputePlanets(state);
     const Positions names = {"Sun", "Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune", "Pluto"};
     EXPECT_EQ(state.result.BodyNames, names);
-    EXPECT_EQ(state.PlanetPositionTexts[kEarthBody], "10\xC2\xB0 22' 46\" Cap");  // by body index: the Sun
-    EXPECT_EQ(state.PlanetPositionTexts[0], "1\xC2\xB0 54' 21\" Cap");           // Mercury
-    EXPECT_EQ(state.PlanetPositionTexts[8], "11\xC2\xB0 27' 15\" Sag");          // Pluto
-    EXPECT_EQ(state.result.BodyPositions[1], "13 Sco 18");                       // from MoonPositionText
-    for (std::int16_t body = 0; body < kPlanetBodyCount; ++body)
-        EXPECT_EQ(state.PlanetLongitudes[body], PlanetLongitude(body, 0.0)) << body;
+    EXPECT_EQ(state.PlanetPositionTexts[Planet::Earth], "10\xC2\xB0 22' 46\" Cap");  // by body index: the Sun
+    EXPECT_EQ(state.PlanetPositionTexts.values[0], "1\xC2\xB0 54' 21\" Cap");           // Mercury
+    EXPECT_EQ(state.PlanetPositionTexts.values[8], "11\xC2\xB0 27' 15\" Sag");          // Pluto
+    EXPECT_EQ(state.result.BodyPositions.values[1], "13 Sco 18");                       // from MoonPositionText
+    for (const Planet planet : kPlanets)
+        EXPECT_EQ(state.PlanetLongitudes[planet], PlanetLongitude(planet, 0.0)) << Index(planet);
 }
 
 // Each planet's short text is what ShortPosition reads from its long text, over many births.
@@ -200,9 +205,9 @@ TEST(ComputePlanets, ShortTextsAgreeWithLongTexts) {
         const int slotBody[kBodyCount] = {2, -1, 0, 1, 3, 4, 5, 6, 7, 8};
         for (std::size_t slot = 0; slot < kBodyCount; ++slot) {
             if (slotBody[slot] < 0) continue;
-            ASSERT_EQ(state.result.BodyPositions[slot], ShortPosition(state.PlanetPositionTexts[slotBody[slot]]))
+            ASSERT_EQ(state.result.BodyPositions.values[slot], ShortPosition(state.PlanetPositionTexts.values[slotBody[slot]]))
                 << "slot " << slot << ", birth " << i;
-            ASSERT_EQ(state.PlanetPositionTexts[slotBody[slot]], FormatPosition(state.PlanetLongitudes[slotBody[slot]]));
+            ASSERT_EQ(state.PlanetPositionTexts.values[slotBody[slot]], FormatPosition(state.PlanetLongitudes.values[slotBody[slot]]));
         }
     }
 }
@@ -226,7 +231,7 @@ TEST(ComputePlanets, WorkedRunFromTheForm) {
     ComputeMoon(state);
     ComputePlanets(state);
     Positions withDst = expected;
-    withDst[1] = "02 Vir 11";
+    withDst.values[1] = "02 Vir 11";
     EXPECT_EQ(state.result.BodyPositions, withDst);
 }
 
@@ -285,11 +290,11 @@ protected:
         ComputeMoon(state);
         ComputePlanets(state);
         previous = state;
-        state.result.BodyNames.fill("stale");
+        state.result.BodyNames.values.fill("stale");
     }
     void ExpectNamesRewrittenAndRestKept() {
-        EXPECT_EQ(state.result.BodyNames[0], "Sun");
-        EXPECT_EQ(state.result.BodyNames[9], "Pluto");
+        EXPECT_EQ(state.result.BodyNames.values[0], "Sun");
+        EXPECT_EQ(state.result.BodyNames.values[9], "Pluto");
         EXPECT_EQ(state.PlanetLongitudes, previous.PlanetLongitudes);
         EXPECT_EQ(state.PlanetPositionTexts, previous.PlanetPositionTexts);
         EXPECT_EQ(state.result.BodyPositions, previous.result.BodyPositions);
@@ -330,10 +335,10 @@ TEST_F(ComputePlanetsFailure, NoMoonTextYet) {
     state.birth.ZoneHoursText = "0";
     state.MoonPositionText.clear();
     EXPECT_NO_THROW(ComputePlanets(state));
-    EXPECT_EQ(state.PlanetPositionTexts[0], "1\xC2\xB0 54' 21\" Cap");
-    EXPECT_EQ(state.result.BodyPositions[0], "10 Cap 22");
+    EXPECT_EQ(state.PlanetPositionTexts.values[0], "1\xC2\xB0 54' 21\" Cap");
+    EXPECT_EQ(state.result.BodyPositions.values[0], "10 Cap 22");
     for (std::size_t slot = 1; slot < kBodyCount; ++slot)
-        EXPECT_EQ(state.result.BodyPositions[slot], previous.result.BodyPositions[slot]) << slot;
+        EXPECT_EQ(state.result.BodyPositions.values[slot], previous.result.BodyPositions.values[slot]) << slot;
 }
 
 }  // namespace

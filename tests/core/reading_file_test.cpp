@@ -14,9 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "chart/capture.h"
-#include "chart/chart_state.h"
+#include "common/temp_folder.h"
 #include "chart/zones.h"
+#include "run/chart_state.h"
+#include "run/reading_form.h"
+#include "run/steps.h"
+#include "storage/atomic_file.h"
 
 namespace zodiara {
 namespace {
@@ -40,28 +43,28 @@ std::string FileOf(const std::vector<std::string>& cp1252Lines) {
 // The worked-run birth: 15 July 1980, 10:30 Eastern Standard Time (list position 27),
 // 40°43' North, 74°0' West, no daylight saving.
 BirthData WorkedRunBirth() {
-    BirthData b;
-    b.Name = "Sample Person";
-    b.Month = 7;
-    b.Day = 15;
-    b.Year = 1980;
-    b.Hour = 10;
-    b.Minute = 30;
-    b.ZoneHours = 5;
-    b.ZoneMinutes = 0;
-    b.ZoneHoursText = "5";
-    b.ZoneMinutesText = "0";
-    b.LonDeg = 74;
-    b.LonMin = 0;
-    b.LatDeg = 40;
-    b.LatMin = 43;
-    b.IsEast = kFalse;
-    b.IsNorth = kTrue;
-    b.IsDaylightSaving = kFalse;
-    b.City = "New York";
-    b.State = "New York";
-    b.Country = "USA";
-    return b;
+    return BirthData{
+        .Name = "Sample Person",
+        .Month = 7,
+        .Day = 15,
+        .Year = 1980,
+        .Hour = 10,
+        .Minute = 30,
+        .ZoneHours = 5,
+        .ZoneMinutes = 0,
+        .ZoneHoursText = "5",
+        .ZoneMinutesText = "0",
+        .LonDeg = 74,
+        .LonMin = 0,
+        .LatDeg = 40,
+        .LatMin = 43,
+        .IsEast = kFalse,
+        .IsNorth = kTrue,
+        .IsDaylightSaving = kFalse,
+        .City = "New York",
+        .State = "New York",
+        .Country = "USA",
+    };
 }
 constexpr int kWorkedRunZone = 27;
 
@@ -228,28 +231,28 @@ TEST(DecodeReadingFile, RefusesALineLongerThan4096Bytes) {
 
 // A form whose every control differs from both the defaults and the values the tests apply.
 FormValues ChangedForm() {
-    FormValues f;
-    f.name = "Old";
-    f.monthIndex = 4;
-    f.dayIndex = 9;
-    f.dayText = "10";
-    f.yearText = "1950";
-    f.hourText = "5";
-    f.minuteText = "6";
-    f.zoneIndex = 12;
-    f.latDegText = "1";
-    f.latMinText = "2";
-    f.lonDegText = "3";
-    f.lonMinText = "4";
-    f.southSelected = true;
-    f.northSelected = false;
-    f.eastSelected = false;
-    f.westSelected = true;
-    f.daylightSaving = CheckState::Unchecked;
-    f.city = "c";
-    f.state = "s";
-    f.country = "k";
-    return f;
+    return FormValues{
+        .name = "Old",
+        .monthIndex = 4,
+        .dayIndex = 9,
+        .dayText = "10",
+        .yearText = "1950",
+        .hourText = "5",
+        .minuteText = "6",
+        .zoneIndex = 12,
+        .latDegText = "1",
+        .latMinText = "2",
+        .lonDegText = "3",
+        .lonMinText = "4",
+        .southSelected = true,
+        .northSelected = false,
+        .eastSelected = false,
+        .westSelected = true,
+        .daylightSaving = CheckState::Unchecked,
+        .city = "c",
+        .state = "s",
+        .country = "k",
+    };
 }
 
 TEST(ApplyReadingLines, PutsEveryLineIntoItsControl) {
@@ -391,66 +394,19 @@ TEST(ApplyReadingLines, SeventeenEmptyLines) {
 // ---------------------------------------------------------------------------------------
 // Files on disk
 
-class ReadingFileOnDisk : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "zodiara-reading-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        for (const auto& entry : fs::recursive_directory_iterator(dir_, ignored)) {
-            fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
-        }
-        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ignored);
-        fs::remove_all(dir_, ignored);
-    }
-
-    std::string PathOf(const std::string& name) const { return (dir_ / name).string(); }
-
-    static std::string Contents(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-    static void Put(const std::string& path, const std::string& bytes) {
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
-    std::vector<std::string> Names() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(dir_)) names.push_back(entry.path().filename());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-    // Whether permission bits stop this process (they do not for root).
-    bool PermissionsBind() const {
-        const auto probe = dir_ / "probe";
-        fs::create_directory(probe);
-        fs::permissions(probe, fs::perms::owner_read | fs::perms::owner_exec);
-        const auto file = probe / "x";
-        const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT, 0600);
-        if (fd >= 0) ::close(fd);
-        fs::permissions(probe, fs::perms::owner_all);
-        fs::remove_all(probe);
-        return fd < 0;
-    }
-
-    fs::path dir_;
-};
+using ReadingFileOnDisk = testing::TempFolder;
 
 TEST_F(ReadingFileOnDisk, SaveThenOpenGivesBackTheSameBirthData) {
     const auto path = PathOf("worked.zdr");
     const auto encoded = EncodeReadingFile(WorkedRunBirth(), kWorkedRunZone);
-    ASSERT_EQ(WriteFileAtomically(path, encoded.bytes), std::nullopt);
+    ASSERT_TRUE(WriteFileAtomically(path, encoded.bytes));
     EXPECT_EQ(Contents(path), FileOf(kWorkedRunLines));
 
     const auto read = ReadReadingFile(path);
-    ASSERT_TRUE(read.lines) << read.error;
-    EXPECT_FALSE(read.notAReadingFile);
+    ASSERT_TRUE(read) << read.error().message;
 
     FormValues form;
-    ApplyReadingLines(*read.lines, form);
+    ASSERT_TRUE(ApplyReadingFile(*read, form));
     ChartState state;
     InitZoneTables(state.zones);
     CaptureForm(form, state);
@@ -458,91 +414,33 @@ TEST_F(ReadingFileOnDisk, SaveThenOpenGivesBackTheSameBirthData) {
     EXPECT_EQ(form.zoneIndex, kWorkedRunZone);
 }
 
-TEST_F(ReadingFileOnDisk, SaveReplacesAnOlderFileAndLeavesNoTemporaryFile) {
-    const auto path = PathOf("r.zdr");
-    Put(path, "old");
-    ::chmod(path.c_str(), 0640);
-    ASSERT_EQ(WriteFileAtomically(path, "new contents"), std::nullopt);
-    EXPECT_EQ(Contents(path), "new contents");
-    EXPECT_EQ(Names(), std::vector<std::string>{"r.zdr"});
-    struct stat info {};
-    ASSERT_EQ(::stat(path.c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 07777, 0640u);
-}
-
-TEST_F(ReadingFileOnDisk, SaveThroughASymbolicLinkKeepsTheLink) {
-    const auto target = PathOf("target.zdr");
-    const auto link = PathOf("link.zdr");
-    Put(target, "old");
-    fs::create_symlink(target, link);
-    ASSERT_EQ(WriteFileAtomically(link, "new"), std::nullopt);
-    EXPECT_TRUE(fs::is_symlink(link));
-    EXPECT_EQ(Contents(target), "new");
-}
-
-TEST_F(ReadingFileOnDisk, FailedSaveNamesTheFileAndChangesNothing) {
-    // Failures that hold for every user, root included.
-    const auto folderAsTarget = PathOf("folder.zdr");
-    fs::create_directory(folderAsTarget);
-    Put(PathOf("folder.zdr/inside"), "keep");
+// The one rule for the window's save dialog and the command line's --save.
+TEST_F(ReadingFileOnDisk, ANameWithoutExtensionIsSavedAsAReadingFile) {
+    fs::create_directory(PathOf("folder"));
     const struct {
-        std::string path;
-        const char* reason;
+        std::string typed;
+        std::string saved;
     } cases[] = {
-        {PathOf("missing/r.zdr"), "No such file or directory"},
-        {folderAsTarget, "Is a directory"},
-        {"", "No such file or directory"},
+        {"chart", "chart.zdr"},
+        {"dir.d/chart", "dir.d/chart.zdr"},  // a dot in a folder name does not count
+        {"chart.zdr", "chart.zdr"},
+        {"chart.txt", "chart.txt"},          // an extension of its own stays
+        {".hidden", ".hidden"},
+        {"dir/", "dir/"},                    // no name at all
+        {PathOf("folder"), PathOf("folder")},  // an existing folder is not a name
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.path);
-        const auto error = WriteFileAtomically(c.path, "new");
-        ASSERT_TRUE(error);
-        EXPECT_EQ(*error, "Cannot save \"" + c.path + "\": " + c.reason);
-    }
-    EXPECT_EQ(Contents(PathOf("folder.zdr/inside")), "keep");
-    EXPECT_EQ(Names(), std::vector<std::string>{"folder.zdr"});
-}
-
-TEST_F(ReadingFileOnDisk, FailedSaveOverAReadOnlyFileKeepsIt) {
-    // Refused for every user, root included.
-    const std::string old = FileOf(kWorkedRunLines);
-    const auto readOnlyFile = PathOf("locked.zdr");
-    Put(readOnlyFile, old);
-    ::chmod(readOnlyFile.c_str(), 0444);
-    const auto error = WriteFileAtomically(readOnlyFile, "new");
-    ASSERT_TRUE(error);
-    EXPECT_EQ(*error, "Cannot save \"" + readOnlyFile + "\": Permission denied");
-    EXPECT_EQ(Contents(readOnlyFile), old);
-    EXPECT_EQ(Names(), std::vector<std::string>{"locked.zdr"});
-}
-
-TEST_F(ReadingFileOnDisk, FailedSaveInAWriteProtectedFolderKeepsTheOldFile) {
-    if (!PermissionsBind()) GTEST_SKIP() << "permission bits do not stop this user (root)";
-
-    const std::string old = FileOf(kWorkedRunLines);
-    const auto folder = PathOf("locked");
-    fs::create_directory(folder);
-    const auto inFolder = folder + "/r.zdr";
-    Put(inFolder, old);
-    ::chmod(folder.c_str(), 0555);
-    const auto error = WriteFileAtomically(inFolder, "new");
-    ASSERT_TRUE(error);
-    EXPECT_EQ(*error, "Cannot save \"" + inFolder + "\": Permission denied");
-    EXPECT_EQ(Contents(inFolder), old);
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+    for (const auto& c : cases) EXPECT_EQ(WithReadingFileExtension(c.typed), c.saved) << c.typed;
 }
 
 TEST_F(ReadingFileOnDisk, OpenFailuresNameTheFile) {
     const auto missing = PathOf("missing.zdr");
-    auto read = ReadReadingFile(missing);
-    EXPECT_FALSE(read.lines);
-    EXPECT_FALSE(read.notAReadingFile);
-    EXPECT_EQ(read.error, "Cannot open \"" + missing + "\": No such file or directory");
+    const auto read = ReadReadingFile(missing);
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.error().message, "Cannot open \"" + missing + "\": No such file or directory");
 
-    read = ReadReadingFile(dir_.string());
-    EXPECT_FALSE(read.lines);
-    EXPECT_FALSE(read.notAReadingFile);
-    EXPECT_NE(read.error.find("\"" + dir_.string() + "\""), std::string::npos);
+    const auto folder = ReadReadingFile(dir_.string());
+    ASSERT_FALSE(folder);
+    EXPECT_NE(folder.error().message.find("\"" + dir_.string() + "\""), std::string::npos);
 }
 
 TEST_F(ReadingFileOnDisk, HugeFilesAreReadOnlyAsFarAsNeeded) {
@@ -552,17 +450,21 @@ TEST_F(ReadingFileOnDisk, HugeFilesAreReadOnlyAsFarAsNeeded) {
     const auto junk = PathOf("junk.zdr");
     Put(junk, "");
     ASSERT_EQ(::truncate(junk.c_str(), kGiB), 0);
-    auto read = ReadReadingFile(junk);
-    EXPECT_FALSE(read.lines);
-    EXPECT_TRUE(read.notAReadingFile);
-    EXPECT_NE(read.error.find("\"" + junk + "\""), std::string::npos);
+    const auto junkRead = ReadReadingFile(junk);
+    ASSERT_TRUE(junkRead) << junkRead.error().message;
+    EXPECT_LT(junkRead->size(), std::size_t{1} << 20);
+    FormValues untouched;
+    const Status applied = ApplyReadingFile(*junkRead, untouched);
+    ASSERT_FALSE(applied);
+    EXPECT_EQ(applied.error().message, kCheckFileMessage);
+    EXPECT_EQ(untouched, FormValues{});
 
     const auto padded = PathOf("padded.zdr");
     Put(padded, FileOf(kWorkedRunLines));
     ASSERT_EQ(::truncate(padded.c_str(), kGiB), 0);
-    read = ReadReadingFile(padded);
-    ASSERT_TRUE(read.lines) << read.error;
-    EXPECT_EQ(*read.lines, LinesOf(kWorkedRunLines));
+    const auto paddedRead = ReadReadingFile(padded);
+    ASSERT_TRUE(paddedRead) << paddedRead.error().message;
+    EXPECT_EQ(DecodeReadingFile(*paddedRead), LinesOf(kWorkedRunLines));
 }
 
 }  // namespace

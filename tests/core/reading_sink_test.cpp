@@ -26,8 +26,8 @@ TEST(PaletteRgbTest, NamedReadingColours) {
 }
 
 TEST(PaletteRgbTest, IndexOutsidePaletteIsRejected) {
-    EXPECT_THROW(PaletteRgb(-1), std::out_of_range);
-    EXPECT_THROW(PaletteRgb(16), std::out_of_range);
+    EXPECT_EQ(PaletteRgb(-1), std::nullopt);
+    EXPECT_EQ(PaletteRgb(16), std::nullopt);
 }
 
 TEST(RecordingSinkTest, EachInsertKeepsTheAttributesInForce) {

@@ -15,22 +15,23 @@
 namespace zodiara {
 namespace {
 
-constexpr std::array<std::string_view, 10> kNames = {
-    "Sun", "Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune", "Pluto"};
+using enum Dignity;
+
+std::string Name(Body body) { return std::string(BodyName(body)); }
 
 struct Paragraph {
-    int body;
+    Body body;
     std::string_view sign;  // abbreviation of the sign the paragraph is about
     std::string_view text;
     std::string label;
 };
 
 // The one sign in which body has this dignity (every such cell with a paragraph has one).
-std::string_view OnlySignOf(int body, Dignity dignity) {
+std::string_view OnlySignOf(Body body, Dignity dignity) {
     std::string_view found;
     for (const DignityPlacement& p : kDignityPlacements) {
         if (p.body == body && p.dignity == dignity) {
-            EXPECT_TRUE(found.empty()) << kNames[body] << " has two signs for this dignity";
+            EXPECT_TRUE(found.empty()) << Name(body) << " has two signs for this dignity";
             found = p.sign;
         }
     }
@@ -43,14 +44,14 @@ std::vector<Paragraph> AllParagraphs() {
     for (const DignityPlacement& p : kDignityPlacements) {
         if (!p.hasParagraph) continue;
         all.push_back({p.body, p.sign, PrimaryParagraphText(p.body, p.sign),
-                       std::string(kNames[p.body]) + " in " + std::string(p.sign)});
+                       Name(p.body) + " in " + std::string(p.sign)});
     }
-    all.push_back({3, OnlySignOf(3, Exaltation), SecondaryText(3, Exaltation),
+    all.push_back({Body::Venus, OnlySignOf(Body::Venus, Exaltation), SecondaryText(Body::Venus, Exaltation),
                    "Venus exaltation line"});
-    for (int body = 7; body <= 9; ++body) {
+    for (const Body body : {Body::Uranus, Body::Neptune, Body::Pluto}) {
         for (Dignity d : {Rulership, Exaltation, Detriment, Fall}) {
             all.push_back({body, OnlySignOf(body, d), SecondaryText(body, d),
-                           std::string(kNames[body]) + " line for dignity " + std::to_string(d)});
+                           Name(body) + " line for dignity " + std::string(DignityName(d))});
         }
     }
     return all;
@@ -71,7 +72,7 @@ bool ContainsWord(std::string_view text, std::string_view word) {
 TEST(ReadingTextsTest, EveryPlacementHasAParagraphExactlyWhereMarked) {
     for (const DignityPlacement& p : kDignityPlacements) {
         EXPECT_EQ(PrimaryParagraphText(p.body, p.sign).empty(), !p.hasParagraph)
-            << kNames[p.body] << " in " << p.sign;
+            << Name(p.body) << " in " << p.sign;
     }
     EXPECT_EQ(AllParagraphs().size(), 43u);
 }
@@ -96,9 +97,9 @@ TEST(ReadingTextsTest, ParagraphsAreSingleBlocksOfTheAgreedLength) {
 TEST(ReadingTextsTest, ParagraphsNameOnlyTheirOwnBodyAndSign) {
     for (const Paragraph& p : AllParagraphs()) {
         SCOPED_TRACE(p.label);
-        for (int body = 0; body < 10; ++body) {
+        for (const Body body : kBodies) {
             if (body != p.body) {
-                EXPECT_FALSE(ContainsWord(p.text, kNames[body])) << kNames[body];
+                EXPECT_FALSE(ContainsWord(p.text, BodyName(body))) << Name(body);
             }
         }
         for (const SignName& sign : kSignNames) {
@@ -110,46 +111,44 @@ TEST(ReadingTextsTest, ParagraphsNameOnlyTheirOwnBodyAndSign) {
 }
 
 TEST(ReadingTextsTest, QuotedParagraphsStandAsWritten) {
-    EXPECT_EQ(PrimaryParagraphText(0, "Leo"),
+    EXPECT_EQ(PrimaryParagraphText(Body::Sun, "Leo"),
               "Majestic, gregarious and extravagant, you have a magnetic personality that can "
               "draw the attention of everyone within a moment. You are good-natured, very "
               "friendly and a real party animal with much love for glamour and showbiz. "
               "Industriousness and sheer resolution are the other vital aspects of your "
               "personality. On the downside, you can be very egoist and dominating.");
-    EXPECT_EQ(SecondaryText(7, Rulership),
+    EXPECT_EQ(SecondaryText(Body::Uranus, Rulership),
               "Idealist in nature, you will be able to usher new ideas and thoughts casting "
               "heavy impact on the social order. This placement of Uranus in Aquarius helps to "
               "introduce original and innovative notions capable of bringing new changes.");
 }
 
 TEST(ReadingTextsTest, SecondaryTextsByBodyAndDignity) {
-    for (int body = 0; body <= 6; ++body) {
-        EXPECT_EQ(SecondaryText(body, Detriment), "NA") << kNames[body];
+    for (const Body body : kBodies) {
+        if (!IsClassical(body)) continue;
+        EXPECT_EQ(SecondaryText(body, Detriment), "NA") << Name(body);
         for (Dignity d : {Rulership, Exaltation, Fall}) {
-            EXPECT_FALSE(SecondaryText(body, d).empty()) << kNames[body] << " " << d;
-            EXPECT_NE(SecondaryText(body, d), "NA") << kNames[body] << " " << d;
+            EXPECT_FALSE(SecondaryText(body, d).empty()) << Name(body) << " " << DignityName(d);
+            EXPECT_NE(SecondaryText(body, d), "NA") << Name(body) << " " << DignityName(d);
         }
     }
-    EXPECT_EQ(SecondaryText(0, Rulership),
+    EXPECT_EQ(SecondaryText(Body::Sun, Rulership),
               "You will be strong and fierce and known for your acts of bravery.");
-    EXPECT_EQ(SecondaryText(5, Rulership),
+    EXPECT_EQ(SecondaryText(Body::Jupiter, Rulership),
               "You will be well learned in literature, rich and known for your deeds.");
-    EXPECT_EQ(SecondaryText(2, Exaltation),
+    EXPECT_EQ(SecondaryText(Body::Mercury, Exaltation),
               "You will have good public speaking skills. You will love your family. You will be "
               "intelligent and well-versed.");
-    EXPECT_EQ(SecondaryText(3, Fall),
+    EXPECT_EQ(SecondaryText(Body::Venus, Fall),
               "You may face some problems at work and you may not have martial happiness.");
-    EXPECT_EQ(SecondaryText(6, Exaltation),
+    EXPECT_EQ(SecondaryText(Body::Saturn, Exaltation),
               "You will be fond of fun and creative activities like music, art, dance and sports.");
 }
 
 TEST(ReadingTextsTest, NoTextOutsideTheTables) {
-    EXPECT_EQ(SecondaryText(0, Peregrine), "");
-    EXPECT_EQ(SecondaryText(-1, Rulership), "");
-    EXPECT_EQ(SecondaryText(10, Rulership), "");
-    EXPECT_EQ(PrimaryParagraphText(3, "Ari"), "");   // headline only
-    EXPECT_EQ(PrimaryParagraphText(0, "leo"), "");   // abbreviations are exact
-    EXPECT_EQ(PrimaryParagraphText(10, "Leo"), "");
+    EXPECT_EQ(SecondaryText(Body::Sun, Peregrine), "");
+    EXPECT_EQ(PrimaryParagraphText(Body::Venus, "Ari"), "");  // headline only
+    EXPECT_EQ(PrimaryParagraphText(Body::Sun, "leo"), "");    // abbreviations are exact
 }
 
 TEST(ReadingTextsTest, PeregrineSentenceCarriesTheName) {

@@ -9,12 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "chart/chart_state.h"
 #include "chart/zones.h"
-#include "engine/chart_result.h"
-#include "engine/ephemeris.h"
-#include "engine/planet_step.h"
-#include "engine/precise_positions.h"
+#include "run/chart_state.h"
+#include "run/steps.h"
 
 namespace zodiara {
 namespace {
@@ -103,16 +100,10 @@ TEST(SignDoubt, TheMarginsCoverEveryDifferenceBetweenTheEngines) {
         ComputeMoon(state);
         ComputePlanets(state);
         PerBody<double> defined;
-        for (const Body body : kBodies) {
-            const int planet = kSlotPlanetBody[Index(body)];
-            defined[body] = planet < 0 ? state.MoonLongitude : state.PlanetLongitudes[planet];
-        }
+        for (const Body body : kBodies) defined[body] = state.Longitude(body);
         ComputePrecisePositions(state);
         PerBody<double> precise;
-        for (const Body body : kBodies) {
-            const int planet = kSlotPlanetBody[Index(body)];
-            precise[body] = planet < 0 ? state.MoonLongitude : state.PlanetLongitudes[planet];
-        }
+        for (const Body body : kBodies) precise[body] = state.Longitude(body);
         const PerBody<std::optional<Sign>> inDoubt = SignsInDoubt(defined, precise);
         for (const Body body : kBodies) {
             if (!inDoubt[body]) continue;

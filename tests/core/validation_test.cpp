@@ -9,16 +9,16 @@ namespace zodiara {
 namespace {
 
 FormValues Complete() {
-    FormValues f;
-    f.name = "Ada";
-    f.latDegText = "40";
-    f.latMinText = "43";
-    f.lonDegText = "74";
-    f.lonMinText = "0";
-    f.city = "New York";
-    f.state = "New York";
-    f.country = "USA";
-    return f;
+    return FormValues{
+        .name = "Ada",
+        .latDegText = "40",
+        .latMinText = "43",
+        .lonDegText = "74",
+        .lonMinText = "0",
+        .city = "New York",
+        .state = "New York",
+        .country = "USA",
+    };
 }
 
 void SetDay(FormValues& f, int day) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 namespace zodiara {
 namespace {
 
@@ -19,26 +22,46 @@ TEST(ZoneTables, HoldTheSeventyOneZonesWithSlot71Empty) {
     }
 }
 
-struct ZoneCase {
-    int index;
-    const char* hourText;
-    const char* minuteText;
-};
+// The offset a zone's label states, in minutes east of Greenwich: the label ends in signed
+// hours with one decimal, ".5" for a half hour; "+5.3" (India) means five and a half hours.
+int LabelOffsetMinutes(std::string_view label) {
+    const std::string_view offset = label.substr(label.rfind(',') + 1);
+    const auto trimmed = offset.substr(offset.find_first_not_of(' '));
+    const int sign = trimmed[0] == '-' ? -1 : 1;
+    const auto digits = trimmed.substr(trimmed[0] == '-' || trimmed[0] == '+' ? 1 : 0);
+    const auto dot = digits.find('.');
+    const int hours = std::stoi(std::string(digits.substr(0, dot)));
+    const char tenth = digits[dot + 1];
+    EXPECT_TRUE(tenth == '0' || tenth == '5' || tenth == '3') << label;
+    return sign * (hours * 60 + (tenth == '0' ? 0 : 30));
+}
 
-TEST(ZoneTables, CarryTheOffsetWithReversedSign) {
+// Row by row: the hour and minute texts carry the label's offset with the sign reversed,
+// written as plain whole numbers.
+TEST(ZoneTables, EveryRowsTextsAgreeWithItsLabel) {
     ZoneTables t;
     InitZoneTables(t);
-    const ZoneCase cases[] = {
-        {27, "5", "0"},     // Eastern Standard Time, -5.0
-        {34, "-5", "-30"},  // Indian Time, +5.3
-        {50, "3", "30"},    // Newfoundland, -3.5
-        {46, "-13", "0"},   // New Zealand Std Summer Time, +13.0
-        {67, "1", "0"},     // West Africa Time, -1.0
-        {29, "0", "0"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(t.ZoneHourTable[c.index], c.hourText) << c.index;
-        EXPECT_EQ(t.ZoneMinuteTable[c.index], c.minuteText) << c.index;
+    for (int i = 0; i < kZoneCount; ++i) {
+        const std::string& label = t.ZoneNameTable[static_cast<std::size_t>(i)];
+        SCOPED_TRACE(label);
+        const int offset = LabelOffsetMinutes(label);
+        EXPECT_EQ(t.ZoneHourTable[static_cast<std::size_t>(i)], std::to_string(-offset / 60));
+        EXPECT_EQ(t.ZoneMinuteTable[static_cast<std::size_t>(i)], std::to_string(-offset % 60));
+        EXPECT_EQ(ZoneOffsetMinutes(i), offset);
+    }
+}
+
+TEST(Zones, NamesAndIndicesOverTheOneTable) {
+    for (int i = 0; i < kZoneCount; ++i) {
+        EXPECT_EQ(ZoneIndexOf(ZoneName(i)), i) << ZoneName(i);
+    }
+    EXPECT_EQ(ZoneIndexOf("Indian Time, IST, +5.3"), 34);
+    EXPECT_EQ(ZoneIndexOf("Indian Time,IST,+5.3"), std::nullopt);  // names are exact
+    EXPECT_EQ(ZoneIndexOf(""), std::nullopt);
+    for (const int outside : {-1, kZoneCount}) {
+        EXPECT_EQ(ZoneName(outside), "");
+        EXPECT_EQ(ZoneHourText(outside), "");
+        EXPECT_EQ(ZoneOffsetMinutes(outside), 0);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "chart/text_convert.h"
 #include "chart/zones.h"
 #include "storage/code_page.h"
+#include "run/reading_form.h"
 #include "storage/reading_file.h"
 
 using namespace zodiara;

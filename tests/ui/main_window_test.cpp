@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "chart/run.h"
+#include "run/run.h"
 #include "links.h"
 #include "reading_view.h"
 #include "window_fixture.h"
@@ -53,7 +53,7 @@ void ExpectShowsRuns(const QTextDocument& doc, const std::vector<zodiara::TextRu
     for (std::size_t r = 0; r < runs.size(); ++r) {
         QString text = QString::fromStdString(runs[r].text);
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        const zodiara::Rgb rgb = zodiara::PaletteRgb(runs[r].colour);
+        const zodiara::Rgb rgb = *zodiara::PaletteRgb(runs[r].colour);
         for (const QChar c : text) {
             ASSERT_LT(at, shown.size()) << "reading ends inside run " << r << ": " << runs[r].text;
             const ShownChar& s = shown[at++];

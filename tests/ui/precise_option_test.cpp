@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "chart/run.h"
+#include "run/run.h"
 #include "common/worked_birth.h"
 #include "main_window.h"
 #include "reading/reading_sink.h"

@@ -81,7 +81,7 @@ TEST(ReadingView, BackgroundLetsEveryColourOfTheReadingBeRead) {
     const QColor background = view.palette().color(QPalette::Base);
     EXPECT_EQ(background, ReadingView::backgroundColour());
     for (const int index : {1, 10, 11, 14, 15}) {
-        const zodiara::Rgb rgb = zodiara::PaletteRgb(index);
+        const zodiara::Rgb rgb = *zodiara::PaletteRgb(index);
         EXPECT_GE(Contrast(background, QColor(rgb.r, rgb.g, rgb.b)), 3.4) << "colour " << index;
     }
 }

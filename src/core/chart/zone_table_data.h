@@ -6,6 +6,8 @@
 #include <array>
 #include <string_view>
 
+#include "chart/zones.h"
+
 namespace zodiara::data {
 
 struct ZoneRow {
@@ -14,7 +16,7 @@ struct ZoneRow {
     std::string_view minuteText;  // remaining minutes, reversed sign
 };
 
-inline constexpr std::array<ZoneRow, 71> kZoneRows{{
+inline constexpr std::array<ZoneRow, kZoneCount> kZoneRows{{
     {"Alaska/Hawaii Daylight Time,AHDT,-9.0", "9", "0"},
     {"Alaska/Hawaii Standard Time,AHST,-10.0", "10", "0"},
     {"Alaska/Hawaii War Time,AHWT,-9.0", "9", "0"},

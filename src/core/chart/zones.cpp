@@ -1,15 +1,56 @@
 #include "chart/zones.h"
 
+#include <charconv>
+
 #include "chart/zone_table_data.h"
 
 namespace zodiara {
+namespace {
+
+const data::ZoneRow* Row(int index) {
+    if (index < 0 || index >= kZoneCount) return nullptr;
+    return &data::kZoneRows[static_cast<std::size_t>(index)];
+}
+
+// The table's texts are plain integers ("-10", "30").
+int WholeNumber(std::string_view text) {
+    int value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+}  // namespace
+
+std::string_view ZoneName(int index) {
+    const auto* row = Row(index);
+    return row ? row->name : std::string_view{};
+}
+
+std::string_view ZoneHourText(int index) {
+    const auto* row = Row(index);
+    return row ? row->hourText : std::string_view{};
+}
+
+std::string_view ZoneMinuteText(int index) {
+    const auto* row = Row(index);
+    return row ? row->minuteText : std::string_view{};
+}
+
+int ZoneOffsetMinutes(int index) {
+    return -(WholeNumber(ZoneHourText(index)) * 60 + WholeNumber(ZoneMinuteText(index)));
+}
+
+std::optional<int> ZoneIndexOf(std::string_view name) {
+    for (int i = 0; i < kZoneCount; ++i)
+        if (data::kZoneRows[static_cast<std::size_t>(i)].name == name) return i;
+    return std::nullopt;
+}
 
 void InitZoneTables(ZoneTables& tables) {
-    for (std::size_t i = 0; i < data::kZoneRows.size(); ++i) {
-        const auto& row = data::kZoneRows[i];
-        tables.ZoneNameTable[i] = row.name;
-        tables.ZoneHourTable[i] = row.hourText;
-        tables.ZoneMinuteTable[i] = row.minuteText;
+    for (int i = 0; i < kZoneCount; ++i) {
+        tables.ZoneNameTable[static_cast<std::size_t>(i)] = ZoneName(i);
+        tables.ZoneHourTable[static_cast<std::size_t>(i)] = ZoneHourText(i);
+        tables.ZoneMinuteTable[static_cast<std::size_t>(i)] = ZoneMinuteText(i);
     }
 }
 

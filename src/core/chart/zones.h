@@ -1,15 +1,33 @@
 #pragma once
-// The three parallel time-zone tables. Slots 0..70 hold the zones of the zone list in list
-// order (the list index is the table index); slot 71 stays empty.
+// The time zones of the zone list, read from the one table (zone_table_data.h). A zone's
+// list index is its table index. Each zone has a name, shown as it stands, and an offset from
+// Universal Time, kept as hour and minute texts with the sign reversed: adding them to a
+// local clock time gives Universal Time.
 
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace zodiara {
 
 inline constexpr int kZoneCount = 71;  // zones in the list
-inline constexpr int kZoneSlots = 72;  // table slots, the last one empty
+inline constexpr int kZoneSlots = 72;  // slots of the chart state's tables, the last one empty
 
+// The zone's name, hour text and minute text; empty for an index outside 0..70.
+std::string_view ZoneName(int index);
+std::string_view ZoneHourText(int index);
+std::string_view ZoneMinuteText(int index);
+
+// The zone's offset from Universal Time in minutes, east of Greenwich positive (the texts'
+// reversed sign undone); 0 for an index outside 0..70.
+int ZoneOffsetMinutes(int index);
+
+// The index of the zone with exactly this name.
+std::optional<int> ZoneIndexOf(std::string_view name);
+
+// The three parallel tables the calculation run keeps: slots 0..70 hold the zones in list
+// order, slot 71 stays empty.
 struct ZoneTables {
     std::array<std::string, kZoneSlots> ZoneNameTable;
     std::array<std::string, kZoneSlots> ZoneHourTable;    // reversed-sign whole hours as text

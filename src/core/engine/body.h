@@ -25,6 +25,10 @@ inline constexpr std::array<Body, kBodyCount> kBodies = {
     Body::Sun,     Body::Moon,   Body::Mercury, Body::Venus,   Body::Mars,
     Body::Jupiter, Body::Saturn, Body::Uranus,  Body::Neptune, Body::Pluto};
 
+inline constexpr std::array<Planet, kPlanetCount> kPlanets = {
+    Planet::Mercury, Planet::Venus,  Planet::Earth,   Planet::Mars, Planet::Jupiter,
+    Planet::Saturn,  Planet::Uranus, Planet::Neptune, Planet::Pluto};
+
 constexpr std::size_t Index(Body body) { return static_cast<std::size_t>(body); }
 constexpr std::size_t Index(Planet planet) { return static_cast<std::size_t>(planet); }
 
@@ -53,13 +57,21 @@ constexpr std::optional<Planet> PlanetOf(Body body) {
     return std::nullopt;
 }
 
-// A value per body, indexed by Body.
-template <typename T>
-struct PerBody {
-    std::array<T, kBodyCount> values{};
-    constexpr T& operator[](Body body) { return values[Index(body)]; }
-    constexpr const T& operator[](Body body) const { return values[Index(body)]; }
-    bool operator==(const PerBody&) const = default;
+// A value per key of an enumeration, indexed by the key itself.
+template <typename Key, typename T, std::size_t kCount>
+struct PerKey {
+    std::array<T, kCount> values{};
+    constexpr T& operator[](Key key) { return values[Index(key)]; }
+    constexpr const T& operator[](Key key) const { return values[Index(key)]; }
+    bool operator==(const PerKey&) const = default;
 };
+
+// A value per body, in chart order.
+template <typename T>
+using PerBody = PerKey<Body, T, kBodyCount>;
+
+// A value per planet of the orbital elements.
+template <typename T>
+using PerPlanet = PerKey<Planet, T, kPlanetCount>;
 
 }  // namespace zodiara

@@ -6,6 +6,8 @@
 
 #include <array>
 
+#include "engine/body.h"
+
 namespace zodiara::data {
 
 struct OrbitalElementRow {
@@ -24,7 +26,7 @@ struct OrbitalElementRow {
     double meanLongitudeRateArcsec;    // arcseconds per Julian century
 };
 
-inline constexpr std::array<OrbitalElementRow, 9> kOrbitalElements{{
+inline constexpr std::array<OrbitalElementRow, kPlanetCount> kOrbitalElements{{
     {"Mercury", 0.38709893, +0.00000066, 0.20563069, +0.00002527, 7.00487, -23.51,
      48.33167, -446.30, 77.45645, +573.57, 252.25084, +538101628.29},
     {"Venus", 0.72333199, +0.00000092, 0.00677323, -0.00004938, 3.39471, -2.86,

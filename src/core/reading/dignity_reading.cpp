@@ -5,7 +5,6 @@
 #include <string>
 #include <utility>
 
-#include "engine/chart_result.h"
 #include "reading/dignity_table_data.h"
 #include "reading/reading_text_data.h"
 #include "reading/reading_texts.h"
@@ -34,8 +33,7 @@ constexpr bool IsKnownSign(std::string_view sign) {
 constexpr bool PlacementsAreConsistent() {
     std::size_t withParagraph = 0;
     for (const DignityPlacement& placement : kDignityPlacements) {
-        if (placement.body < 0 || placement.body >= static_cast<int>(kBodyCount)) return false;
-        if (placement.dignity == Peregrine || !IsKnownSign(placement.sign)) return false;
+        if (placement.dignity == Dignity::Peregrine || !IsKnownSign(placement.sign)) return false;
         bool paragraphFound = false;
         for (const PrimaryParagraph& paragraph : kPrimaryParagraphs) {
             if (paragraph.body == placement.body && paragraph.sign == placement.sign) {
@@ -52,13 +50,13 @@ static_assert(PlacementsAreConsistent(),
 
 constexpr bool SecondaryRowsInBodyOrder() {
     for (std::size_t i = 0; i < kSecondaryTexts.size(); ++i) {
-        if (kSecondaryTexts[i].body != static_cast<int>(i)) return false;
+        if (kSecondaryTexts[i].body != kBodies[i]) return false;
     }
-    return kSecondaryTexts.size() == static_cast<std::size_t>(kBodyCount);
+    return true;
 }
 static_assert(SecondaryRowsInBodyOrder(), "result lines must be listed by body, Sun to Pluto");
 
-const DignityPlacement* FindPlacement(int body, std::string_view sign) {
+const DignityPlacement* FindPlacement(Body body, std::string_view sign) {
     for (const DignityPlacement& placement : kDignityPlacements) {
         if (placement.body == body && placement.sign == sign) return &placement;
     }
@@ -102,41 +100,15 @@ private:
     ReadingSink& sink_;
 };
 
-std::string_view SecondarySlot(const ReadingTables& reading, std::size_t i, Dignity dignity) {
+std::string_view SecondarySlot(const ReadingTables& reading, Body body, Dignity dignity) {
     switch (dignity) {
-        case Rulership: return reading.RulershipText[i];
-        case Exaltation: return reading.ExaltationText[i];
-        case Detriment: return reading.DetrimentText[i];
-        case Fall: return reading.FallText[i];
-        case Peregrine: break;
+        case Dignity::Rulership: return reading.RulershipText[body];
+        case Dignity::Exaltation: return reading.ExaltationText[body];
+        case Dignity::Detriment: return reading.DetrimentText[body];
+        case Dignity::Fall: return reading.FallText[body];
+        case Dignity::Peregrine: break;
     }
     return {};
-}
-
-void FillTables(const ChartResult& result, ReadingTables& reading) {
-    for (int body = 0; body < static_cast<int>(kBodyCount); ++body) {
-        const auto i = static_cast<std::size_t>(body);
-        const std::string_view sign = SignOfPosition(result.BodyPositions[i]);
-        const DignityPlacement* placement = FindPlacement(body, sign);
-        if (placement == nullptr) {
-            reading.ReadingText[i] = std::string(kNotApplicableText);
-            reading.BodyDignity[i] = Peregrine;
-            continue;
-        }
-        std::string text = Headline(result.BodyNames[i], sign, placement->dignity);
-        if (placement->hasParagraph) {
-            text.append(kLineBreak).append(PrimaryParagraphText(body, sign));
-        }
-        reading.ReadingText[i] = std::move(text);
-        reading.BodyDignity[i] = placement->dignity;
-    }
-    for (int body = 0; body < static_cast<int>(kBodyCount); ++body) {
-        const auto i = static_cast<std::size_t>(body);
-        reading.RulershipText[i] = std::string(SecondaryText(body, Rulership));
-        reading.ExaltationText[i] = std::string(SecondaryText(body, Exaltation));
-        reading.DetrimentText[i] = std::string(SecondaryText(body, Detriment));
-        reading.FallText[i] = std::string(SecondaryText(body, Fall));
-    }
 }
 
 void WriteLegend(SinkWriter& out) {
@@ -155,23 +127,22 @@ void WriteLegend(SinkWriter& out) {
     }
 }
 
-void WriteBodySection(SinkWriter& out, const ChartResult& result, const ReadingTables& reading,
-                      std::size_t i) {
-    const std::string& name = result.BodyNames[i];
+void WriteBodySection(SinkWriter& out, const ChartResult& result, const ReadingTables& reading, Body body) {
+    const std::string& name = result.BodyNames[body];
     out.SetBold(true);
     out.SetColour(kBodyNameColour);
     out.InsertLine(name);
 
     out.SetBold(false);
     out.SetColour(kReadingTextColour);
-    if (!reading.ReadingText[i].empty()) out.InsertLine(reading.ReadingText[i]);
+    if (!reading.ReadingText[body].empty()) out.InsertLine(reading.ReadingText[body]);
 
     out.SetColour(kResultColour);
-    const auto dignity = static_cast<Dignity>(reading.BodyDignity[i]);
-    if (dignity == Peregrine) {
+    const Dignity dignity = reading.BodyDignity[body];
+    if (dignity == Dignity::Peregrine) {
         out.InsertLine(PeregrineSentence(name));
     } else {
-        const std::string_view resultLine = SecondarySlot(reading, i, dignity);
+        const std::string_view resultLine = SecondarySlot(reading, body, dignity);
         if (!resultLine.empty()) out.InsertLine(resultLine);
     }
     out.Insert(kLineBreak);
@@ -179,9 +150,9 @@ void WriteBodySection(SinkWriter& out, const ChartResult& result, const ReadingT
 
 }  // namespace
 
-Dignity ClassifyDignity(int body, std::string_view signAbbreviation) {
+Dignity ClassifyDignity(Body body, std::string_view signAbbreviation) {
     const DignityPlacement* placement = FindPlacement(body, signAbbreviation);
-    return placement == nullptr ? Peregrine : placement->dignity;
+    return placement == nullptr ? Dignity::Peregrine : placement->dignity;
 }
 
 std::string_view SignOfPosition(std::string_view shortPosition) {
@@ -199,24 +170,41 @@ std::string_view SignFullName(std::string_view signAbbreviation) {
 std::string Headline(std::string_view bodyName, std::string_view signAbbreviation,
                      Dignity dignity) {
     const std::string_view signName = SignFullName(signAbbreviation);
-    if (signName.empty() || dignity < Rulership || dignity > Fall) return {};
+    if (signName.empty() || dignity == Dignity::Peregrine) return {};
     std::string headline(bodyName);
-    headline.append(" is in ")
-        .append(signName)
-        .append(" ")
-        .append(kDignityWords[static_cast<std::size_t>(dignity)]);
+    headline.append(" is in ").append(signName).append(" ").append(DignityName(dignity));
     return headline;
 }
 
-void WriteDignityReading(ChartState& state, ReadingSink& sink) {
-    FillTables(state.result, state.reading);
+void FillReadingTables(const ChartResult& result, ReadingTables& reading) {
+    for (const Body body : kBodies) {
+        const std::string_view sign = SignOfPosition(result.BodyPositions[body]);
+        const DignityPlacement* placement = FindPlacement(body, sign);
+        if (placement == nullptr) {
+            reading.ReadingText[body] = std::string(kNotApplicableText);
+            reading.BodyDignity[body] = Dignity::Peregrine;
+            continue;
+        }
+        std::string text = Headline(result.BodyNames[body], sign, placement->dignity);
+        if (placement->hasParagraph) {
+            text.append(kLineBreak).append(PrimaryParagraphText(body, sign));
+        }
+        reading.ReadingText[body] = std::move(text);
+        reading.BodyDignity[body] = placement->dignity;
+    }
+    for (const Body body : kBodies) {
+        reading.RulershipText[body] = std::string(SecondaryText(body, Dignity::Rulership));
+        reading.ExaltationText[body] = std::string(SecondaryText(body, Dignity::Exaltation));
+        reading.DetrimentText[body] = std::string(SecondaryText(body, Dignity::Detriment));
+        reading.FallText[body] = std::string(SecondaryText(body, Dignity::Fall));
+    }
+}
 
+void WriteReading(const ChartResult& result, const ReadingTables& reading, ReadingSink& sink) {
     SinkWriter out(sink);
     out.Clear();
     WriteLegend(out);
-    for (std::size_t i = 0; i < static_cast<std::size_t>(kBodyCount); ++i) {
-        WriteBodySection(out, state.result, state.reading, i);
-    }
+    for (const Body body : kBodies) WriteBodySection(out, result, reading, body);
     out.ShowReading();
 }
 

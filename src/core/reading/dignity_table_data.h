@@ -10,12 +10,14 @@
 #include <array>
 #include <string_view>
 
+#include "engine/body.h"
+#include "engine/position_text.h"
 #include "reading/dignity.h"
 
 namespace zodiara {
 
 struct DignityPlacement {
-    int body;               // 0 Sun .. 9 Pluto
+    Body body;
     std::string_view sign;  // three-letter abbreviation, exact case
     Dignity dignity;
     bool hasParagraph;
@@ -23,59 +25,59 @@ struct DignityPlacement {
 
 inline constexpr std::array<DignityPlacement, 44> kDignityPlacements{{
     // Sun
-    {0, "Leo", Rulership, true},
-    {0, "Ari", Exaltation, true},
-    {0, "Aqu", Detriment, true},
-    {0, "Lib", Fall, true},
+    {Body::Sun, "Leo", Dignity::Rulership, true},
+    {Body::Sun, "Ari", Dignity::Exaltation, true},
+    {Body::Sun, "Aqu", Dignity::Detriment, true},
+    {Body::Sun, "Lib", Dignity::Fall, true},
     // Moon
-    {1, "Can", Rulership, true},
-    {1, "Tau", Exaltation, true},
-    {1, "Cap", Detriment, true},
-    {1, "Sco", Fall, true},
+    {Body::Moon, "Can", Dignity::Rulership, true},
+    {Body::Moon, "Tau", Dignity::Exaltation, true},
+    {Body::Moon, "Cap", Dignity::Detriment, true},
+    {Body::Moon, "Sco", Dignity::Fall, true},
     // Mercury
-    {2, "Gem", Rulership, true},
-    {2, "Vir", Exaltation, true},
-    {2, "Sag", Detriment, true},
-    {2, "Pis", Fall, true},
+    {Body::Mercury, "Gem", Dignity::Rulership, true},
+    {Body::Mercury, "Vir", Dignity::Exaltation, true},
+    {Body::Mercury, "Sag", Dignity::Detriment, true},
+    {Body::Mercury, "Pis", Dignity::Fall, true},
     // Venus
-    {3, "Tau", Rulership, true},
-    {3, "Lib", Rulership, true},
-    {3, "Pis", Exaltation, true},
-    {3, "Ari", Detriment, false},
-    {3, "Vir", Fall, true},
+    {Body::Venus, "Tau", Dignity::Rulership, true},
+    {Body::Venus, "Lib", Dignity::Rulership, true},
+    {Body::Venus, "Pis", Dignity::Exaltation, true},
+    {Body::Venus, "Ari", Dignity::Detriment, false},
+    {Body::Venus, "Vir", Dignity::Fall, true},
     // Mars
-    {4, "Ari", Rulership, true},
-    {4, "Sco", Rulership, true},
-    {4, "Cap", Exaltation, true},
-    {4, "Lib", Detriment, true},
-    {4, "Can", Fall, true},
+    {Body::Mars, "Ari", Dignity::Rulership, true},
+    {Body::Mars, "Sco", Dignity::Rulership, true},
+    {Body::Mars, "Cap", Dignity::Exaltation, true},
+    {Body::Mars, "Lib", Dignity::Detriment, true},
+    {Body::Mars, "Can", Dignity::Fall, true},
     // Jupiter
-    {5, "Sag", Rulership, true},
-    {5, "Pis", Rulership, true},
-    {5, "Can", Exaltation, true},
-    {5, "Gem", Detriment, true},
-    {5, "Cap", Fall, true},
+    {Body::Jupiter, "Sag", Dignity::Rulership, true},
+    {Body::Jupiter, "Pis", Dignity::Rulership, true},
+    {Body::Jupiter, "Can", Dignity::Exaltation, true},
+    {Body::Jupiter, "Gem", Dignity::Detriment, true},
+    {Body::Jupiter, "Cap", Dignity::Fall, true},
     // Saturn
-    {6, "Cap", Rulership, true},
-    {6, "Aqu", Rulership, true},
-    {6, "Lib", Exaltation, false},
-    {6, "Can", Detriment, true},
-    {6, "Ari", Fall, true},
+    {Body::Saturn, "Cap", Dignity::Rulership, true},
+    {Body::Saturn, "Aqu", Dignity::Rulership, true},
+    {Body::Saturn, "Lib", Dignity::Exaltation, false},
+    {Body::Saturn, "Can", Dignity::Detriment, true},
+    {Body::Saturn, "Ari", Dignity::Fall, true},
     // Uranus
-    {7, "Aqu", Rulership, false},
-    {7, "Sco", Exaltation, false},
-    {7, "Leo", Detriment, false},
-    {7, "Tau", Fall, false},
+    {Body::Uranus, "Aqu", Dignity::Rulership, false},
+    {Body::Uranus, "Sco", Dignity::Exaltation, false},
+    {Body::Uranus, "Leo", Dignity::Detriment, false},
+    {Body::Uranus, "Tau", Dignity::Fall, false},
     // Neptune
-    {8, "Pis", Rulership, false},
-    {8, "Leo", Exaltation, false},
-    {8, "Vir", Detriment, false},
-    {8, "Aqu", Fall, false},
+    {Body::Neptune, "Pis", Dignity::Rulership, false},
+    {Body::Neptune, "Leo", Dignity::Exaltation, false},
+    {Body::Neptune, "Vir", Dignity::Detriment, false},
+    {Body::Neptune, "Aqu", Dignity::Fall, false},
     // Pluto
-    {9, "Sco", Rulership, false},
-    {9, "Ari", Exaltation, false},
-    {9, "Tau", Detriment, false},
-    {9, "Lib", Fall, false},
+    {Body::Pluto, "Sco", Dignity::Rulership, false},
+    {Body::Pluto, "Ari", Dignity::Exaltation, false},
+    {Body::Pluto, "Tau", Dignity::Detriment, false},
+    {Body::Pluto, "Lib", Dignity::Fall, false},
 }};
 
 // Sign abbreviations with the full names the headlines use, in zodiac order.
@@ -84,7 +86,7 @@ struct SignName {
     std::string_view fullName;
 };
 
-inline constexpr std::array<SignName, 12> kSignNames{{
+inline constexpr std::array<SignName, kSignCount> kSignNames{{
     {"Ari", "Aries"},
     {"Tau", "Taurus"},
     {"Gem", "Gemini"},
@@ -98,9 +100,5 @@ inline constexpr std::array<SignName, 12> kSignNames{{
     {"Aqu", "Aquarius"},
     {"Pis", "Pisces"},
 }};
-
-// The dignity word ending a headline, by Dignity code (Rulership .. Fall).
-inline constexpr std::array<std::string_view, 4> kDignityWords{
-    "Rulership", "Exaltation", "Detriment", "Fall"};
 
 }  // namespace zodiara

@@ -1,17 +1,13 @@
 #include "reading/reading_sink.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "reading/palette_data.h"
 
 namespace zodiara {
 
-Rgb PaletteRgb(int index) {
-    if (index < 0 || index >= static_cast<int>(kPalette.size())) {
-        throw std::out_of_range("palette colour " + std::to_string(index) +
-                                " does not exist; colours are 0 to 15");
-    }
+std::optional<Rgb> PaletteRgb(int index) {
+    if (index < 0 || index >= static_cast<int>(kPalette.size())) return std::nullopt;
     return kPalette[static_cast<std::size_t>(index)];
 }
 

@@ -3,6 +3,7 @@
 // Texts are UTF-8; a line break inside them is CR LF. Colours are indices of the classic
 // 16-colour palette.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,8 +22,8 @@ inline constexpr int kColourLightCyan = 11;   // (0, 255, 255)
 inline constexpr int kColourYellow = 14;      // (255, 255, 0)
 inline constexpr int kColourWhite = 15;       // (255, 255, 255)
 
-// RGB of a classic 16-colour palette index (0..15).
-Rgb PaletteRgb(int index);
+// RGB of a classic 16-colour palette index; empty outside 0..15.
+std::optional<Rgb> PaletteRgb(int index);
 
 class ReadingSink {
 public:

@@ -1,21 +1,20 @@
 #pragma once
-// What the reading step leaves behind, one slot per body in body order.
+// What the reading step leaves behind, one slot per body in chart order.
 
-#include <array>
-#include <cstdint>
 #include <string>
 
+#include "engine/body.h"
 #include "reading/dignity.h"
 
 namespace zodiara {
 
 struct ReadingTables {
-    std::array<std::int16_t, 10> BodyDignity{};   // Dignity codes
-    std::array<std::string, 10> ReadingText;      // headline [+ CR LF + paragraph], or "NA"
-    std::array<std::string, 10> RulershipText;
-    std::array<std::string, 10> ExaltationText;
-    std::array<std::string, 10> DetrimentText;
-    std::array<std::string, 10> FallText;
+    PerBody<Dignity> BodyDignity{};
+    PerBody<std::string> ReadingText;  // headline [+ CR LF + paragraph], or "NA"
+    PerBody<std::string> RulershipText;
+    PerBody<std::string> ExaltationText;
+    PerBody<std::string> DetrimentText;
+    PerBody<std::string> FallText;
 };
 
 }  // namespace zodiara

@@ -8,6 +8,8 @@
 #include <array>
 #include <string_view>
 
+#include "engine/body.h"
+
 namespace zodiara {
 
 // Marks a text slot that has no text; it is written into the reading like any other text.
@@ -41,193 +43,193 @@ inline constexpr std::string_view kPeregrineTail =
     "a drifter. There will be no attachment to the job / effect associated with the planet.";
 
 // The paragraph that follows the headline of a body in a sign, for the placements that have
-// one. Keyed by body (0 Sun .. 9 Pluto) and three-letter sign abbreviation.
+// one. Keyed by body and three-letter sign abbreviation.
 struct PrimaryParagraph {
-    int body;
+    Body body;
     std::string_view sign;
     std::string_view text;
 };
 
 inline constexpr std::array<PrimaryParagraph, 30> kPrimaryParagraphs{{
     // Sun
-    {0, "Leo",
+    {Body::Sun, "Leo",
      "Majestic, gregarious and extravagant, you have a magnetic personality that can draw the "
      "attention of everyone within a moment. You are good-natured, very friendly and a real "
      "party animal with much love for glamour and showbiz. Industriousness and sheer resolution "
      "are the other vital aspects of your personality. On the downside, you can be very egoist "
      "and dominating."},
-    {0, "Ari",
+    {Body::Sun, "Ari",
      "Bold, energetic and driven, you meet life head-on and rarely wait for permission before "
      "you act. The Sun in Aries gives you a pioneering spirit and the courage to lead where "
      "others hesitate. At work you shine when you can start something new and see it through "
      "on your own terms. In love you are warm and direct, though you should learn to slow down "
      "and listen to the people around you."},
-    {0, "Aqu",
+    {Body::Sun, "Aqu",
      "With the Sun in Aquarius you are independent, inventive and often a step ahead of your "
      "time. You care about humanity as a whole, yet you may find it hard to let a single person "
      "come close. Friends value your fairness and originality, but your stubborn streak can "
      "surprise them. Your sense of self grows stronger when you stop proving that you are "
      "different and start showing who you are."},
-    {0, "Lib",
+    {Body::Sun, "Lib",
      "Gracious and diplomatic, you have a gift for seeing both sides of every question. The Sun "
      "in Libra makes you long for harmony, and you may give up your own wishes too easily just "
      "to keep the peace. You work best in partnership and can be a fine mediator or adviser. "
      "Learning to make firm decisions and to stand by them will bring you the confidence this "
      "position tends to lack."},
     // Moon
-    {1, "Can",
+    {Body::Moon, "Can",
      "Tender, protective and deeply intuitive, you feel the moods of others almost before they "
      "speak. The Moon in Cancer makes home and family the centre of your world, and you build a "
      "safe nest wherever you go. You remember every kindness and, sadly, every hurt as well. In "
      "love you are loyal and nurturing, and at work you thrive in roles where you can care for "
      "people."},
-    {1, "Tau",
+    {Body::Moon, "Tau",
      "Calm, steady and sensual, you find peace in simple pleasures such as good food, music and "
      "the comfort of your own home. The Moon in Taurus gives you an emotional stability that "
      "others lean on in hard times. You are patient and loyal in love and rarely change your "
      "feelings once they are settled. Money and possessions give you security, and you manage "
      "them with care."},
-    {1, "Cap",
+    {Body::Moon, "Cap",
      "Reserved and self-controlled, you often keep your feelings behind a serious and capable "
      "face. The Moon in Capricorn teaches you early to rely on yourself, and you may find it "
      "hard to ask for comfort. You are dutiful and hard-working, and people trust you with "
      "responsibility. In love you show care through practical deeds rather than words, and "
      "warmth comes with time."},
-    {1, "Sco",
+    {Body::Moon, "Sco",
      "Your emotions run deep and strong, and you rarely show on the surface what you truly "
      "feel. The Moon in Scorpio makes you intensely loyal but also prone to jealousy and to "
      "brooding over old wounds. You sense hidden motives quickly and are hard to deceive. "
      "Learning to forgive and to let go will free the passion you hold inside for more creative "
      "use."},
     // Mercury
-    {2, "Gem",
+    {Body::Mercury, "Gem",
      "Quick-witted, curious and endlessly talkative, you absorb information faster than most "
      "people around you. Mercury in Gemini gives you a lively mind that loves puzzles, languages "
      "and clever conversation. You do well in writing, teaching, trade or any work that keeps "
      "you moving. Your challenge is to finish what you begin, since a new idea is always waiting "
      "to distract you."},
-    {2, "Vir",
+    {Body::Mercury, "Vir",
      "Precise, analytical and practical, you notice the details that others overlook. Mercury "
      "in Virgo gives you a sharp, orderly mind and a talent for solving problems step by step. "
      "You are a valuable colleague in any work that needs accuracy, from accounts to research "
      "and health care. Be careful not to turn your keen eye into constant criticism of yourself "
      "and the people you love."},
-    {2, "Sag",
+    {Body::Mercury, "Sag",
      "Your mind is broad, optimistic and drawn to big ideas, faraway places and questions of "
      "meaning. Mercury in Sagittarius makes you frank and enthusiastic in speech, though you may "
      "speak before you think. You prefer the grand picture to the small print and can miss "
      "important details. Travel, study and teaching suit you well, provided you learn a little "
      "tact along the way."},
-    {2, "Pis",
+    {Body::Mercury, "Pis",
      "Dreamy, imaginative and sensitive, you think in pictures and feelings rather than in "
      "straight lines. Mercury in Pisces gives you a poetic mind and a deep understanding of "
      "others, but facts and figures may slip through your fingers. You may find it hard to put "
      "your thoughts into clear words. Art, music and the caring professions bring out the best "
      "in your gentle intelligence."},
     // Venus
-    {3, "Tau",
+    {Body::Venus, "Tau",
      "Affectionate, patient and fond of beauty, you enjoy the good things of life and know how "
      "to make others feel at ease. Venus in Taurus brings a steady heart, and once you love, you "
      "love faithfully. You have a fine sense for colour, texture and taste, and may earn well "
      "from art, food or fashion. Try not to let your wish for comfort turn into possessiveness "
      "or stubbornness."},
-    {3, "Lib",
+    {Body::Venus, "Lib",
      "Charming, refined and sociable, you have a natural grace that wins people over. Venus in "
      "Libra gives you a strong sense of fairness and a love of harmony in every relationship. "
      "You are at your best with a partner at your side, and you value courtesy and good taste. "
      "Work in the arts, law or diplomacy suits you, though you must not give in simply to avoid "
      "a quarrel."},
-    {3, "Pis",
+    {Body::Venus, "Pis",
      "Romantic, compassionate and deeply giving, you love with your whole soul and forgive "
      "easily. Venus in Pisces makes you sensitive to the beauty of music, poetry and nature. You "
      "may idealise your partners and see the best in them even when others cannot. Your "
      "kindness draws many friends, but you should guard yourself against those who would take "
      "advantage of your generous heart."},
-    {3, "Vir",
+    {Body::Venus, "Vir",
      "Modest and thoughtful, you show love through service and practical help rather than grand "
      "gestures. Venus in Virgo makes you careful in choosing a partner, and you may analyse your "
      "feelings until the moment has passed. You have refined tastes and notice every small flaw. "
      "Learning to accept affection without judging it will make your relationships warmer and "
      "more relaxed."},
     // Mars
-    {4, "Ari",
+    {Body::Mars, "Ari",
      "Fearless, energetic and competitive, you charge ahead wherever there is a challenge to "
      "win. Mars in Aries gives you a strong will, fast reflexes and a love of action. You make a "
      "natural leader in sport, business or any field that rewards courage. Your temper flares "
      "quickly but cools just as fast, and you rarely hold a grudge against anyone."},
-    {4, "Sco",
+    {Body::Mars, "Sco",
      "Determined, intense and strategic, you pursue your goals with a quiet force that seldom "
      "gives up. Mars in Scorpio gives you great stamina and the power to recover from every "
      "setback. You keep your plans to yourself and act when the time is right. In love you are "
      "passionate and loyal, but you must beware of jealousy and of wanting to control those you "
      "care about."},
-    {4, "Cap",
+    {Body::Mars, "Cap",
      "Ambitious, disciplined and persistent, you channel your energy into long-term goals and "
      "climb steadily toward them. Mars in Capricorn makes you an excellent organiser and a "
      "reliable worker who earns respect through results. You keep your temper well in hand and "
      "rarely waste effort. Success and status matter to you, and you are willing to work "
      "patiently for them."},
-    {4, "Lib",
+    {Body::Mars, "Lib",
      "You prefer to win people over with charm rather than force, and open conflict makes you "
      "uneasy. Mars in Libra gives you energy for causes of justice and fairness, yet you may "
      "hesitate when a quick decision is needed. You work best in partnership. In love you are "
      "ardent and attentive, but you may swing between asserting yourself and giving in to keep "
      "the peace."},
-    {4, "Can",
+    {Body::Mars, "Can",
      "Your drive is tied closely to your feelings, so your energy rises and falls with your "
      "moods. Mars in Cancer makes you fiercely protective of home and family, and you will fight "
      "hard for those you love. You may avoid direct confrontation and show anger in roundabout "
      "ways. Learning to state your needs openly will spare you much frustration at work and at "
      "home."},
     // Jupiter
-    {5, "Sag",
+    {Body::Jupiter, "Sag",
      "Generous, optimistic and adventurous, you look at life as a great journey of learning. "
      "Jupiter in Sagittarius gives you faith in the future and a love of travel, philosophy and "
      "higher education. People are drawn to your humour and good will. Luck often comes through "
      "teaching, publishing or contacts abroad, though you should watch a tendency to promise "
      "more than you can deliver."},
-    {5, "Pis",
+    {Body::Jupiter, "Pis",
      "Kind, spiritual and compassionate, you feel a deep sympathy for everyone who suffers. "
      "Jupiter in Pisces gives you a rich imagination and a quiet faith that carries you through "
      "difficult times. You are generous with your time and money, sometimes too generous. Work "
      "in healing, charity, the arts or religion can bring you both fulfilment and protection."},
-    {5, "Can",
+    {Body::Jupiter, "Can",
      "Warm, caring and hospitable, you make everyone feel at home in your company. Jupiter in "
      "Cancer brings blessings through family, property and the support of those who raised you. "
      "You have good instincts in business and know how to save for the future. Your kindness is "
      "widely known, and many people turn to you for shelter and advice."},
-    {5, "Gem",
+    {Body::Jupiter, "Gem",
      "Curious and versatile, you collect knowledge from many sources but may struggle to settle "
      "on a single direction. Jupiter in Gemini makes you a lively talker and a fine networker "
      "with friends in many circles. You can see every side of an argument, which sometimes "
      "makes it hard to commit to one belief. Focus and depth will turn your wide learning into "
      "real wisdom."},
-    {5, "Cap",
+    {Body::Jupiter, "Cap",
      "Cautious and practical, you trust hard work more than luck and prefer proven paths to "
      "bold gambles. Jupiter in Capricorn can make growth slow, and worry about the future may "
      "hold back your optimism. Yet your patience builds lasting success and a good reputation "
      "over time. Allowing yourself to enjoy what you have earned will bring more joy into your "
      "life."},
     // Saturn
-    {6, "Cap",
+    {Body::Saturn, "Cap",
      "Serious, responsible and highly disciplined, you know that lasting things are built "
      "slowly. Saturn in Capricorn gives you great endurance and a gift for organisation and "
      "management. You respect tradition and earn authority through steady effort. You may seem "
      "reserved in love, but you are deeply dependable, and your rewards grow larger as the years "
      "go by."},
-    {6, "Aqu",
+    {Body::Saturn, "Aqu",
      "Thoughtful, principled and independent, you combine respect for structure with a vision "
      "of a better society. Saturn in Aquarius gives you a scientific mind and the patience to "
      "turn new ideas into working systems. You are loyal to friends and groups that share your "
      "ideals. At times you may seem detached, but your sense of duty toward others runs very "
      "deep."},
-    {6, "Can",
+    {Body::Saturn, "Can",
      "You may have felt a lack of emotional security early in life, and so you learned to guard "
      "your feelings carefully. Saturn in Cancer makes you carry the weight of family matters and "
      "can leave you anxious about home and money. You can be a devoted and protective parent or "
      "partner. Opening up to the people you trust will soften the walls you have built around "
      "your heart."},
-    {6, "Ari",
+    {Body::Saturn, "Ari",
      "Impatient with limits, you want to act at once, yet obstacles seem to appear whenever you "
      "rush ahead. Saturn in Aries can bring frustration and conflict with those in authority. "
      "You have strong willpower, and through hard lessons you learn to turn raw impulse into "
@@ -236,33 +238,33 @@ inline constexpr std::array<PrimaryParagraph, 30> kPrimaryParagraphs{{
 }};
 
 // The result line of a body in each dignity; it does not depend on which of two rulership
-// signs the body is in. Indexed by body (0 Sun .. 9 Pluto).
+// signs the body is in. In chart order.
 struct SecondaryTexts {
-    int body;
+    Body body;
     std::string_view rulership;
     std::string_view exaltation;
     std::string_view detriment;
     std::string_view fall;
 };
 
-inline constexpr std::array<SecondaryTexts, 10> kSecondaryTexts{{
-    {0,  // Sun
+inline constexpr std::array<SecondaryTexts, kBodyCount> kSecondaryTexts{{
+    {Body::Sun,
      "You will be strong and fierce and known for your acts of bravery.",
      "You will be a leader, famous and dominating and have a lot of wealth.",
      kNotApplicableText,
      "You may be humiliated by your own people."},
-    {1,  // Moon
+    {Body::Moon,
      "You will be virtuous, intelligent and attractive.",
      "You will love sweets, jewelery and clothes.",
      kNotApplicableText,
      "You may have some health problems and suffer in general."},
-    {2,  // Mercury
+    {Body::Mercury,
      "You will be wise and knowledgeable and have good public speaking skills.",
      "You will have good public speaking skills. You will love your family. You will be "
      "intelligent and well-versed.",
      kNotApplicableText,
      "You will have some fights with your relatives."},
-    {3,  // Venus
+    {Body::Venus,
      "You may be prosperous and earn from agriculture.",
      "Your affection is selfless and generous, and you may find your truest happiness in giving "
      "rather than receiving. This placement brings luck through art, music and beautiful "
@@ -270,22 +272,22 @@ inline constexpr std::array<SecondaryTexts, 10> kSecondaryTexts{{
      "and devoted. Your life will be rich in friendship, comfort and quiet joys.",
      kNotApplicableText,
      "You may face some problems at work and you may not have martial happiness."},
-    {4,  // Mars
+    {Body::Mars,
      "You will be rich, impulsive but firm by nature.",
      "You may travel to different places. You will be bold, confident and generous.",
      kNotApplicableText,
      "Your mind will be disturbed and you may be selfish and mean."},
-    {5,  // Jupiter
+    {Body::Jupiter,
      "You will be well learned in literature, rich and known for your deeds.",
      "You will be healthy, wealthy, prosperous, wise and skillful.",
      kNotApplicableText,
      "You may lose honor and be very dirty."},
-    {6,  // Saturn
+    {Body::Saturn,
      "You will be happy, comfortable and honorable.",
      "You will be fond of fun and creative activities like music, art, dance and sports.",
      kNotApplicableText,
      "You will lose money and be blamed for many issues."},
-    {7,  // Uranus
+    {Body::Uranus,
      "Idealist in nature, you will be able to usher new ideas and thoughts casting heavy impact "
      "on the social order. This placement of Uranus in Aquarius helps to introduce original and "
      "innovative notions capable of bringing new changes.",
@@ -304,7 +306,7 @@ inline constexpr std::array<SecondaryTexts, 10> kSecondaryTexts{{
      "are stubborn once you have made up your mind, and change is often forced on you by "
      "events. Practical inventions and new ways of handling resources may in the end bring you "
      "unexpected gains."},
-    {8,  // Neptune
+    {Body::Neptune,
      "Deeply intuitive and compassionate, you are open to inspiration from music, art and the "
      "spiritual world. This placement of Neptune in Pisces strengthens your imagination and your "
      "wish to heal and to help. You may feel the sorrows of others as your own. With care for "
@@ -321,7 +323,7 @@ inline constexpr std::array<SecondaryTexts, 10> kSecondaryTexts{{
      "free. This placement of Neptune in Aquarius can make your vision vague and your hopes hard "
      "to put into practice. You may be let down by groups or friends you trusted. Matching your "
      "ideals with concrete steps will help you turn them into something real and useful."},
-    {9,  // Pluto
+    {Body::Pluto,
      "Powerful and penetrating, you have a will that can rebuild your life from the ground up. "
      "This placement of Pluto in Scorpio gives you deep insight into human nature and into "
      "matters others fear to face. You are drawn to research, psychology and the mysteries of "

@@ -4,22 +4,21 @@
 
 namespace zodiara {
 
-std::string_view PrimaryParagraphText(int body, std::string_view signAbbreviation) {
+std::string_view PrimaryParagraphText(Body body, std::string_view signAbbreviation) {
     for (const PrimaryParagraph& entry : kPrimaryParagraphs) {
         if (entry.body == body && entry.sign == signAbbreviation) return entry.text;
     }
     return {};
 }
 
-std::string_view SecondaryText(int body, Dignity dignity) {
-    if (body < 0 || body >= static_cast<int>(kSecondaryTexts.size())) return {};
-    const SecondaryTexts& row = kSecondaryTexts[static_cast<std::size_t>(body)];
+std::string_view SecondaryText(Body body, Dignity dignity) {
+    const SecondaryTexts& row = kSecondaryTexts[Index(body)];
     switch (dignity) {
-        case Rulership: return row.rulership;
-        case Exaltation: return row.exaltation;
-        case Detriment: return row.detriment;
-        case Fall: return row.fall;
-        case Peregrine: break;
+        case Dignity::Rulership: return row.rulership;
+        case Dignity::Exaltation: return row.exaltation;
+        case Dignity::Detriment: return row.detriment;
+        case Dignity::Fall: return row.fall;
+        case Dignity::Peregrine: break;
     }
     return {};
 }

@@ -11,14 +11,13 @@
 #include <vector>
 
 #include "chart/birth_data.h"
-#include "chart/form_values.h"
+#include "result.h"
 
 namespace zodiara {
 
 inline constexpr int kReadingFileLines = 17;
 inline constexpr std::size_t kMaxReadingLineBytes = 4096;  // a longer line: not a reading file
 inline constexpr std::string_view kReadingFileExtension = "zdr";
-inline constexpr std::string_view kCheckFileMessage = "Please Check The File.";
 
 // Unscrambled line values as UTF-8 text, line 1 first.
 using ReadingLines = std::array<std::string, kReadingFileLines>;
@@ -41,31 +40,19 @@ ReadingLines ReadingLinesOf(const BirthData& birth, int zoneIndex);
 // The file content for a reading; characters that cannot be stored are left out and listed.
 EncodedReading EncodeReadingFile(const BirthData& birth, int zoneIndex);
 
-// Writes bytes to a temporary file beside path and renames it over path once everything is
-// written and flushed. Returns an error text (naming the file and the reason) on failure;
-// the previous file at path is then untouched.
-std::optional<std::string> WriteFileAtomically(const std::string& path, std::string_view bytes);
-
 // True when the last three characters of the path are exactly "zdr".
 bool HasReadingFileExtension(std::string_view path);
+
+// The path a reading file is saved to: a name typed without an extension (its last part has
+// no dot and is not a folder) gets ".zdr"; any other path stays as it is.
+std::string WithReadingFileExtension(const std::string& path);
 
 // The 17 values of a file's content: missing lines are empty, lines after the 17th ignored.
 // Empty when a line (among the first 17) is longer than kMaxReadingLineBytes.
 std::optional<ReadingLines> DecodeReadingFile(std::string_view bytes);
 
-struct ReadingFileRead {
-    std::optional<ReadingLines> lines;  // set on success
-    std::string error;                  // otherwise: what went wrong, naming the file
-    bool notAReadingFile = false;       // the content was refused (show kCheckFileMessage)
-};
-
-// Reads at most what 17 lines of the longest allowed length need, never the whole of a
-// large file.
-ReadingFileRead ReadReadingFile(const std::string& path);
-
-// Puts file values into the form the way the controls take them: texts as they are; month,
-// day, year, hour, minute and zone only when the list has that entry (else the selection
-// stays); a flag is false only for "False" (any case) or a number equal to zero.
-void ApplyReadingLines(const ReadingLines& lines, FormValues& form);
+// The beginning of a file, as much as 17 lines of the longest allowed length need (never the
+// whole of a large file); an error naming the file when it cannot be read or is no regular file.
+Result<std::string> ReadReadingFile(const std::string& path);
 
 }  // namespace zodiara

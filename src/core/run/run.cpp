@@ -1,10 +1,6 @@
-#include "chart/run.h"
+#include "run/run.h"
 
-#include "chart/capture.h"
-#include "engine/ephemeris.h"
-#include "engine/planet_step.h"
-#include "engine/precise_positions.h"
-#include "reading/dignity_reading.h"
+#include "run/steps.h"
 
 namespace zodiara {
 

@@ -15,11 +15,9 @@
 // The environment variable SE_EPHE_PATH, when set, overrides the ephemeris folder (a rule of
 // the library).
 
-#include <optional>
-
 #include "chart/birth_data.h"
-#include "chart/chart_state.h"
-#include "engine/planet_step.h"
+#include "engine/body.h"
+#include "result.h"
 
 namespace zodiara {
 
@@ -33,26 +31,12 @@ enum class PreciseEphemeris {
 // deliberately not among them, so that a stray file there cannot change a chart.
 inline constexpr const char* kPreciseEphemerisPath = "/usr/share/libswe/ephe:/usr/local/share/libswe/ephe";
 
-// The source in use. The first call of this or of ComputePrecisePositions sets the
+// The source in use. The first call of this or of PreciseLongitudesOf sets the
 // library's ephemeris path and tries the data files once; later calls keep that choice.
 PreciseEphemeris PreciseEphemerisInUse();
 
-// Universal Time of the birth for the precise engine: the local date and time, minus the
-// zone's offset from Universal Time (that is, plus the zone's hour text as hours and its
-// minute text as minutes, the texts carrying the reversed sign), minus one more hour when
-// daylight saving is ticked; with full carry into day, month and year (Gregorian
-// calendar). Empty when a zone text is not a number, or the local date (1..12, existing
-// day) or time (hour 0..23, minute 0..59) does not exist.
-std::optional<CivilDateTime> PreciseUniversalTime(const BirthData& birth);
-
-// Fills state.MoonLongitude, state.MoonPositionText, state.PlanetLongitudes,
-// state.PlanetPositionTexts and state.result exactly as the defined engine's steps do, so
-// that the reading and everything after it are unchanged. Longitudes are degrees in
-// [0, 360); the texts are FormatPosition's long texts and ShortPosition's short ones.
-// The body names are written first. On a failure (a zone text that is not a number, a date
-// or time that does not exist, an error of the ephemeris library) the step stops there and
-// nothing else is written: the positions and texts keep the previous run's values, as
-// after a failed step of the defined engine. Nothing throws.
-void ComputePrecisePositions(ChartState& state);
+// The ten longitudes of the birth in degrees, [0, 360), at PreciseUniversalTime. An error
+// when that time does not exist or the library fails on a body.
+Result<PerBody<double>> PreciseLongitudesOf(const BirthData& birth);
 
 }  // namespace zodiara

@@ -1,23 +1,21 @@
-#include "engine/planet_position.h"
+#include "engine/planets.h"
 
 #include <cmath>
-#include <stdexcept>
 
+#include "engine/angles.h"
+#include "engine/calendar.h"
 #include "engine/orbital_elements_data.h"
 
 namespace zodiara {
 namespace {
 
-constexpr double kDaysPerCentury = 36525.0;
-constexpr double kArcsecPerDegree = 3600.0;
 constexpr double kKeplerTolerance = 1e-12;  // radians
 constexpr int kKeplerMaxSteps = 100;
 constexpr double kExactIntegerLimit = 4503599627370496.0;  // 2^52: every double above is whole
 
-const data::OrbitalElementRow& ElementRow(std::int16_t body) {
-    if (body < 0 || body >= kPlanetBodyCount) throw std::out_of_range("planet body index outside 0..8");
-    return data::kOrbitalElements[static_cast<std::size_t>(body)];
-}
+static_assert(data::kOrbitalElements.size() == kPlanetCount);
+
+const data::OrbitalElementRow& ElementRow(Planet planet) { return data::kOrbitalElements[Index(planet)]; }
 
 // The public helpers below are defined here first so that the longitude code can inline them.
 
@@ -112,7 +110,7 @@ struct EarthPosition {
 };
 
 EarthPosition EarthAt(double d) {
-    const InPlaneElements earth = InPlaneAt(data::kOrbitalElements[kEarthBody], d / kDaysPerCentury);
+    const InPlaneElements earth = InPlaneAt(ElementRow(Planet::Earth), d / kDaysPerCentury);
     const OrbitPoint p = SolveOrbit(earth);
     const double cosPerihelion = std::cos(earth.perihelionRad);
     const double sinPerihelion = std::sin(earth.perihelionRad);
@@ -121,11 +119,11 @@ EarthPosition EarthAt(double d) {
 }
 
 // Geocentric longitude in degrees, [0, 360), of one body seen from the given Earth position.
-double LongitudeFrom(std::int16_t body, double d, const EarthPosition& earth) {
+double LongitudeFrom(Planet planet, double d, const EarthPosition& earth) {
     double xh = 0.0;
     double yh = 0.0;
-    if (body != kEarthBody) {  // the Sun sits at the origin
-        const data::OrbitalElementRow& row = data::kOrbitalElements[static_cast<std::size_t>(body)];
+    if (planet != Planet::Earth) {  // the Sun sits at the origin
+        const data::OrbitalElementRow& row = ElementRow(planet);
         const double centuries = d / kDaysPerCentury;
         const InPlaneElements el = InPlaneAt(row, centuries);
         const double inclinationRad = AngleAt(row.inclinationDeg, row.inclinationRateArcsec, centuries);
@@ -160,8 +158,8 @@ double TrueAnomaly(double meanAnomalyRad, double e) { return TrueAnomalyRad(mean
 
 double ArcTan2(double y, double x) { return ArcTan2Rad(y, x); }
 
-Elements OrbitalElements(std::int16_t body, double d) {
-    const data::OrbitalElementRow& row = ElementRow(body);
+Elements OrbitalElements(Planet planet, double d) {
+    const data::OrbitalElementRow& row = ElementRow(planet);
     const double t = d / kDaysPerCentury;  // Julian centuries from J2000
     const InPlaneElements inPlane = InPlaneAt(row, t);
     Elements el{};
@@ -174,16 +172,21 @@ Elements OrbitalElements(std::int16_t body, double d) {
     return el;
 }
 
-double PlanetLongitude(std::int16_t body, double d) {
-    ElementRow(body);  // rejects a bad index before any work
-    return LongitudeFrom(body, d, EarthAt(d));
+double PlanetLongitude(Planet planet, double d) { return LongitudeFrom(planet, d, EarthAt(d)); }
+
+PerPlanet<double> PlanetLongitudes(double d) {
+    const EarthPosition earth = EarthAt(d);
+    PerPlanet<double> result;
+    for (const Planet planet : kPlanets) result[planet] = LongitudeFrom(planet, d, earth);
+    return result;
 }
 
-std::array<double, kPlanetBodyCount> PlanetLongitudes(double d) {
-    const EarthPosition earth = EarthAt(d);
-    std::array<double, kPlanetBodyCount> result{};
-    for (std::int16_t body = 0; body < kPlanetBodyCount; ++body) result[body] = LongitudeFrom(body, d, earth);
-    return result;
+std::optional<PerPlanet<double>> PlanetLongitudesOf(const BirthData& birth) {
+    const std::optional<CivilDateTime> ut = PlanetUniversalTime(birth);
+    if (!ut) return std::nullopt;
+    return PlanetLongitudes(DayNumber(static_cast<std::int16_t>(ut->year), static_cast<std::int16_t>(ut->month),
+                                      static_cast<std::int16_t>(ut->day), static_cast<std::int16_t>(ut->hour),
+                                      static_cast<std::int16_t>(ut->minute)));
 }
 
 }  // namespace zodiara

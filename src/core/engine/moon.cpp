@@ -1,34 +1,15 @@
-#include "engine/ephemeris.h"
+#include "engine/moon.h"
 
 #include <array>
 #include <cmath>
-#include <cstring>
-#include <stdexcept>
 #include <utility>
 
+#include "engine/angles.h"
+#include "engine/calendar.h"
 #include "engine/lunar_terms_data.h"
-#include "engine/planet_position.h"
 
 namespace zodiara {
 namespace {
-
-constexpr double kJ2000 = 2451545.0;         // Julian date of 2000 January 1, 12:00
-constexpr double kDaysPerCentury = 36525.0;
-constexpr double kFullCircleDeg = 360.0;
-
-// Writes 0 <= value < 100 as plain decimal digits, no padding; returns the new end.
-char* WriteSmall(char* out, int value) {
-    const auto v = static_cast<unsigned>(value);
-    if (v >= 10) *out++ = static_cast<char>('0' + v / 10);
-    *out++ = static_cast<char>('0' + v % 10);
-    return out;
-}
-
-// Integer division rounded toward minus infinity.
-constexpr long FloorDiv(long a, long b) {
-    const long q = a / b;
-    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
-}
 
 // Whole turns off a longitude in degrees, giving [0, 360): the same value as adding or
 // subtracting 360 one turn at a time. Those steps are exact except the last addition to a
@@ -112,16 +93,6 @@ double LunarSum(const DTurns& d, const MTurns& m, const MpTurns& mp, const FTurn
 
 }  // namespace
 
-// The formulas divide in real numbers and round down; for whole numbers that is exactly
-// integer division rounded toward minus infinity, which is what is done here.
-double JulianDayNumber(std::int16_t month, std::int16_t day, std::int16_t year) {
-    const long m = 12L * (year + 4800L) + month - 3L;  // months from March of -4800
-    const long r = m - 12L * FloorDiv(m, 12);
-    long j = day + FloorDiv(365L * m + 7L + 2L * r, 12) + FloorDiv(m, 48) - 32083L;  // Julian calendar
-    if (j > 2299171L) j = j + FloorDiv(m, 4800) - FloorDiv(m, 1200) + 38L;        // Gregorian
-    return static_cast<double>(j);
-}
-
 // The sines of the 25 arguments come from the sines and cosines of D, M, M' and F by the
 // angle-sum rule instead of 25 separate sines. The terms differ from separately taken sines
 // by rounding only: the sum agrees to better than 1e-10 degree over the years 1901..2050.
@@ -144,60 +115,7 @@ double MoonLongitudeAt(double julianDayNumber, double utHours) {
     return ReduceDegrees(meanLongitudeDeg + sumDeg);
 }
 
-PositionParts SplitPosition(double longitudeDeg) {
-    const double x = std::fabs(longitudeDeg);
-    if (!(x < kFullCircleDeg)) throw std::domain_error("longitude outside the circle");
-    // For 0 <= x < 360 the integer conversions below are exactly floor().
-    const int deg = static_cast<int>(x);
-    const double minutesFull = 60.0 * (x - deg);
-    const int min = static_cast<int>(minutesFull);
-    const int sec = static_cast<int>(60.0 * (minutesFull - min));
-    const int sign = deg / 30;
-    return {deg - 30 * sign, min, sec, sign};
-}
-
-void FormatPositionInto(double longitudeDeg, std::string& out) {
-    FormatPositionInto(SplitPosition(longitudeDeg), out);
-}
-
-void FormatPositionInto(const PositionParts& parts, std::string& out) {
-    const auto within = [](int value, int below) {
-        return static_cast<unsigned>(value) < static_cast<unsigned>(below);
-    };
-    if (!within(parts.degreeInSign, 30) || !within(parts.minute, 60) || !within(parts.second, 60) ||
-        !within(parts.sign, 12))
-        throw std::domain_error("position pieces out of range");
-    char buffer[32];
-    char* p = WriteSmall(buffer, parts.degreeInSign);
-    *p++ = '\xC2';  // U+00B0 DEGREE SIGN in UTF-8
-    *p++ = '\xB0';
-    *p++ = ' ';
-    p = WriteSmall(p, parts.minute);
-    *p++ = '\'';
-    *p++ = ' ';
-    p = WriteSmall(p, parts.second);
-    *p++ = '"';
-    *p++ = ' ';
-    const char* abbreviation = SignAbbreviations.data() + 3 * parts.sign;
-    *p++ = abbreviation[0];
-    *p++ = abbreviation[1];
-    *p++ = abbreviation[2];
-    const auto length = static_cast<std::size_t>(p - buffer);
-    if (out.size() == length) {
-        std::memcpy(out.data(), buffer, length);  // same length as the text it replaces
-    } else {
-        out.assign(buffer, length);
-    }
-}
-
-std::string FormatPosition(double longitudeDeg) {
-    std::string text;
-    FormatPositionInto(longitudeDeg, text);
-    return text;
-}
-
-void ComputeMoon(ChartState& state) {
-    const BirthData& b = state.birth;
+double MoonLongitudeOf(const BirthData& b) {
     const double localHours = b.Hour + b.Minute / 60.0;
     double zoneOffsetHours = b.ZoneHours + b.ZoneMinutes / 60.0;
     double signedLongitudeDeg = b.LonDeg + b.LonMin / 60.0;  // east negative, west positive
@@ -208,8 +126,7 @@ void ComputeMoon(ChartState& state) {
     // Universal Time in hours from midnight of the entered date; deliberately not wrapped.
     const double utHours = east ? localHours - zoneOffsetHours : localHours + zoneOffsetHours;
 
-    state.MoonLongitude = MoonLongitudeAt(JulianDayNumber(b.Month, b.Day, b.Year), utHours);
-    FormatPositionInto(state.MoonLongitude, state.MoonPositionText);
+    return MoonLongitudeAt(JulianDayNumber(b.Month, b.Day, b.Year), utHours);
 }
 
 }  // namespace zodiara

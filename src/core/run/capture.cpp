@@ -1,4 +1,4 @@
-#include "chart/capture.h"
+#include "run/steps.h"
 
 #include <cstdlib>
 
@@ -27,7 +27,7 @@ void CaptureForm(const FormValues& form, ChartState& state) {
     const ZoneTables& zones = state.zones;
 
     b.Name = TrimBlanks(form.name);
-    if (form.monthIndex >= -1 && form.monthIndex < 12) b.Month = static_cast<std::int16_t>(form.monthIndex + 1);
+    if (form.monthIndex >= -1 && form.monthIndex < kMonthCount) b.Month = static_cast<std::int16_t>(form.monthIndex + 1);
     CaptureInt(form.dayText, b.Day);
     CaptureInt(form.yearText, b.Year);
     CaptureInt(form.hourText, b.Hour);

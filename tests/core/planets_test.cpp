@@ -1,4 +1,4 @@
-#include "engine/planet_position.h"
+#include "engine/planets.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,8 @@
 #include <limits>
 #include <random>
 
-#include "engine/ephemeris.h"
+#include "engine/angles.h"
+#include "engine/position_text.h"
 
 namespace zodiara {
 namespace {
@@ -16,38 +17,34 @@ constexpr double kLongitudeTolerance = 1e-6;  // degrees
 struct LongitudeCase {
     const char* when;
     double d;  // days from 2000 January 1, 12:00 UT
-    std::int16_t body;
+    Planet planet;
     double expectedDeg;
 };
 
+// From scripts/reference-longitudes, which evaluates orbital_elements_data.h in 40-digit
+// arithmetic, e.g. `scripts/reference-longitudes planet -7109.0625`; rounded to six decimals.
 constexpr LongitudeCase kLongitudeCases[] = {
-    {"2000-01-01 12:00 UT", 0.0, 0, 271.906024},
-    {"2000-01-01 12:00 UT", 0.0, 1, 241.578068},
-    {"2000-01-01 12:00 UT", 0.0, 2, 280.379632},
-    {"2000-01-01 12:00 UT", 0.0, 3, 327.982802},
-    {"2000-01-01 12:00 UT", 0.0, 4, 25.361134},
-    {"2000-01-01 12:00 UT", 0.0, 5, 40.214662},
-    {"2000-01-01 12:00 UT", 0.0, 6, 314.790105},
-    {"2000-01-01 12:00 UT", 0.0, 7, 303.191603},
-    {"2000-01-01 12:00 UT", 0.0, 8, 251.454279},
-    {"1980-07-15 10:30 UT", -7109.0625, 2, 113.355103},
-    {"1980-07-15 10:30 UT", -7109.0625, 3, 182.922609},
-    {"1980-07-15 10:30 UT", -7109.0625, 8, 199.329876},
-    {"1900-01-01 00:00 UT", -36525.5, 2, 280.530220},
-    {"1900-01-01 00:00 UT", -36525.5, 7, 86.631111},
+    {"2000-01-01 12:00 UT", 0.0, Planet::Mercury, 271.906024},
+    {"2000-01-01 12:00 UT", 0.0, Planet::Venus, 241.578068},
+    {"2000-01-01 12:00 UT", 0.0, Planet::Earth, 280.379632},
+    {"2000-01-01 12:00 UT", 0.0, Planet::Mars, 327.982802},
+    {"2000-01-01 12:00 UT", 0.0, Planet::Jupiter, 25.361134},
+    {"2000-01-01 12:00 UT", 0.0, Planet::Saturn, 40.214662},
+    {"2000-01-01 12:00 UT", 0.0, Planet::Uranus, 314.790105},
+    {"2000-01-01 12:00 UT", 0.0, Planet::Neptune, 303.191603},
+    {"2000-01-01 12:00 UT", 0.0, Planet::Pluto, 251.454279},
+    {"1980-07-15 10:30 UT", -7109.0625, Planet::Earth, 113.355103},
+    {"1980-07-15 10:30 UT", -7109.0625, Planet::Mars, 182.922609},
+    {"1980-07-15 10:30 UT", -7109.0625, Planet::Pluto, 199.329876},
+    {"1900-01-01 00:00 UT", -36525.5, Planet::Earth, 280.530220},
+    {"1900-01-01 00:00 UT", -36525.5, Planet::Neptune, 86.631111},
 };
 
 TEST(PlanetLongitude, MatchesReferenceLongitudes) {
     for (const auto& c : kLongitudeCases) {
-        EXPECT_NEAR(PlanetLongitude(c.body, c.d), c.expectedDeg, kLongitudeTolerance)
-            << c.when << ", body " << c.body;
+        EXPECT_NEAR(PlanetLongitude(c.planet, c.d), c.expectedDeg, kLongitudeTolerance)
+            << c.when << ", planet " << Index(c.planet);
     }
-}
-
-TEST(PlanetLongitude, RejectsBodyOutsideTable) {
-    EXPECT_THROW(PlanetLongitude(9, 0.0), std::out_of_range);
-    EXPECT_THROW(PlanetLongitude(-1, 0.0), std::out_of_range);
-    EXPECT_THROW(OrbitalElements(9, 0.0), std::out_of_range);
 }
 
 // The nine-at-once form must give the very same doubles as nine single calls, for instants
@@ -58,9 +55,9 @@ TEST(PlanetLongitudes, BitIdenticalToSingleCalls) {
     for (int i = 0; i < 2000; ++i) {
         const double d = i == 0 ? 0.0 : days(random);
         const auto all = PlanetLongitudes(d);
-        for (std::int16_t body = 0; body < kPlanetBodyCount; ++body) {
-            const double single = PlanetLongitude(body, d);
-            ASSERT_EQ(all[body], single) << "d " << d << ", body " << body;
+        for (const Planet planet : kPlanets) {
+            const double single = PlanetLongitude(planet, d);
+            ASSERT_EQ(all[planet], single) << "d " << d << ", planet " << Index(planet);
             ASSERT_GE(single, 0.0);
             ASSERT_LT(single, 360.0);
         }
@@ -68,7 +65,7 @@ TEST(PlanetLongitudes, BitIdenticalToSingleCalls) {
 }
 
 TEST(OrbitalElements, EarthAtEpochInRadians) {
-    const Elements earth = OrbitalElements(kEarthBody, 0.0);
+    const Elements earth = OrbitalElements(Planet::Earth, 0.0);
     EXPECT_DOUBLE_EQ(earth.a, 1.00000011);
     EXPECT_DOUBLE_EQ(earth.e, 0.01671022);
     EXPECT_DOUBLE_EQ(earth.perihelionRad, 102.94719 * kDegToRad);
@@ -77,7 +74,7 @@ TEST(OrbitalElements, EarthAtEpochInRadians) {
 }
 
 TEST(OrbitalElements, RatesArePerCenturyAndArcseconds) {
-    const Elements mercury = OrbitalElements(0, 36525.0);  // one century on
+    const Elements mercury = OrbitalElements(Planet::Mercury, 36525.0);  // one century on
     EXPECT_DOUBLE_EQ(mercury.a, 0.38709893 + 0.00000066);
     EXPECT_DOUBLE_EQ(mercury.e, 0.20563069 + 0.00002527);
     EXPECT_DOUBLE_EQ(mercury.inclinationRad, (7.00487 - 23.51 / 3600) * kDegToRad);
@@ -145,7 +142,7 @@ TEST(PlanetLongitude, TinyNegativeDirectionGivesZeroAries) {
     const double d = 0x1.3b3c59e0ffd7p+6;  // 2000-03-20, the Sun crossing the equinox
 
     // The Earth's place, as the longitude is defined, so the test shows the hazard is real.
-    const Elements earth = OrbitalElements(kEarthBody, d);
+    const Elements earth = OrbitalElements(Planet::Earth, d);
     const double nu = TrueAnomaly(ReduceAngle(earth.meanLongitudeRad - earth.perihelionRad), earth.e);
     const double r = earth.a * (1.0 - earth.e * earth.e) / (1.0 + earth.e * std::cos(nu));
     const double raw = ArcTan2(-r * std::sin(nu + earth.perihelionRad), -r * std::cos(nu + earth.perihelionRad)) *
@@ -153,9 +150,9 @@ TEST(PlanetLongitude, TinyNegativeDirectionGivesZeroAries) {
     ASSERT_LT(raw, 0.0);
     ASSERT_EQ(raw + 360.0, 360.0);
 
-    EXPECT_EQ(PlanetLongitude(kEarthBody, d), 0.0);
-    EXPECT_EQ(PlanetLongitudes(d)[kEarthBody], 0.0);
-    EXPECT_EQ(FormatPosition(PlanetLongitude(kEarthBody, d)), "0\xC2\xB0 0' 0\" Ari");
+    EXPECT_EQ(PlanetLongitude(Planet::Earth, d), 0.0);
+    EXPECT_EQ(PlanetLongitudes(d)[Planet::Earth], 0.0);
+    EXPECT_EQ(FormatPosition(PlanetLongitude(Planet::Earth, d)), "0\xC2\xB0 0' 0\" Ari");
 }
 
 }  // namespace

@@ -4,10 +4,10 @@
 
 #include <optional>
 
-#include "chart/chart_state.h"
 #include "chart/form_values.h"
 #include "chart/validation.h"
 #include "reading/reading_sink.h"
+#include "run/chart_state.h"
 
 namespace zodiara {
 

@@ -1,10 +1,13 @@
-#include "engine/ephemeris.h"
+#include "engine/moon.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
-#include <stdexcept>
+
+#include "engine/calendar.h"
+#include "engine/position_text.h"
+#include "run/steps.h"
 
 namespace zodiara {
 namespace {
@@ -26,6 +29,10 @@ struct MoonCase {
     const char* sign;
 };
 
+// Longitudes from scripts/reference-longitudes, which evaluates the 25 terms of
+// lunar_terms_data.h in 40-digit arithmetic, e.g. `scripts/reference-longitudes moon 2448725 0`
+// for the second case (Meeus, Astronomical Algorithms, example 47.a, gives 133.162655 there
+// with the whole series).
 constexpr MoonCase kMoonCases[] = {
     {"2000-01-01 12:00, zone 0, 0°0' W", 2000, 1, 1, 12, 0, 0, 0, 0, 0, false, false,
      2451545, 12.0, 223.316103, 13, 18, 57, "Sco"},
@@ -42,19 +49,19 @@ constexpr MoonCase kMoonCases[] = {
 };
 
 BirthData MoonBirth(const MoonCase& c) {
-    BirthData b;
-    b.Year = c.year;
-    b.Month = c.month;
-    b.Day = c.day;
-    b.Hour = c.hour;
-    b.Minute = c.minute;
-    b.ZoneHours = c.zoneHours;
-    b.ZoneMinutes = c.zoneMinutes;
-    b.LonDeg = c.lonDeg;
-    b.LonMin = c.lonMin;
-    b.IsEast = c.east ? kTrue : kFalse;
-    b.IsDaylightSaving = c.daylightSaving ? kTrue : kFalse;
-    return b;
+    return BirthData{
+        .Month = c.month,
+        .Day = c.day,
+        .Year = c.year,
+        .Hour = c.hour,
+        .Minute = c.minute,
+        .ZoneHours = c.zoneHours,
+        .ZoneMinutes = c.zoneMinutes,
+        .LonDeg = c.lonDeg,
+        .LonMin = c.lonMin,
+        .IsEast = c.east ? kTrue : kFalse,
+        .IsDaylightSaving = c.daylightSaving ? kTrue : kFalse,
+    };
 }
 
 TEST(ComputeMoon, ReferenceBirths) {
@@ -187,31 +194,27 @@ TEST(FormatPosition, TruncatesEveryPart) {
 }
 
 TEST(FormatPosition, DegreeSignIsUtf8) {
-    const std::string text = FormatPosition(5.0);
+    const std::string text = FormatPosition(5.0).value();
     EXPECT_EQ(text, "5\xC2\xB0 0' 0\" Ari");
     EXPECT_EQ(text.substr(text.size() - 3), "Ari");
 }
 
 TEST(FormatPosition, RejectsValuesOffTheCircle) {
-    EXPECT_THROW(FormatPosition(360.0), std::domain_error);
-    EXPECT_THROW(FormatPosition(std::numeric_limits<double>::quiet_NaN()), std::domain_error);
-    EXPECT_THROW(FormatPosition(std::numeric_limits<double>::infinity()), std::domain_error);
+    EXPECT_EQ(FormatPosition(360.0), std::nullopt);
+    EXPECT_EQ(FormatPosition(-360.0), std::nullopt);
+    EXPECT_EQ(FormatPosition(std::numeric_limits<double>::quiet_NaN()), std::nullopt);
+    EXPECT_EQ(FormatPosition(std::numeric_limits<double>::infinity()), std::nullopt);
 }
 
-TEST(FormatPositionInto, PiecesMustBeAPosition) {
-    std::string text;
-    FormatPositionInto(PositionParts{29, 59, 59, 11}, text);
-    EXPECT_EQ(text, PositionText(29, 59, 59, "Pis"));
-    EXPECT_THROW(FormatPositionInto(PositionParts{30, 0, 0, 0}, text), std::domain_error);
-    EXPECT_THROW(FormatPositionInto(PositionParts{0, 60, 0, 0}, text), std::domain_error);
-    EXPECT_THROW(FormatPositionInto(PositionParts{0, 0, -1, 0}, text), std::domain_error);
-    EXPECT_THROW(FormatPositionInto(PositionParts{0, 0, 0, 12}, text), std::domain_error);
-}
-
-TEST(FormatPositionInto, ReusesTheTarget) {
+TEST(WriteLongPosition, ReusesTheTargetAndAgreesWithTheShortText) {
     std::string text = "something much longer than any position text";
-    FormatPositionInto(61.5, text);
+    const PositionParts parts = SplitPosition(61.5).value();
+    WriteLongPosition(parts, text);
     EXPECT_EQ(text, PositionText(1, 30, 0, "Gem"));
+    std::string shortText = "old";
+    WriteShortPosition(parts, shortText);
+    EXPECT_EQ(shortText, "01 Gem 30");
+    EXPECT_EQ(ShortPosition(text), shortText);
 }
 
 }  // namespace

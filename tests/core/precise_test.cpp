@@ -1,16 +1,17 @@
-#include "engine/precise_positions.h"
+#include "engine/precise.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 
-#include "chart/run.h"
 #include "chart/zones.h"
-#include "engine/ephemeris.h"
-#include "engine/planet_step.h"
+#include "engine/calendar.h"
+#include "engine/position_text.h"
 #include "reading/dignity.h"
 #include "reading/reading_sink.h"
+#include "run/run.h"
+#include "run/steps.h"
 
 namespace zodiara {
 namespace {
@@ -21,28 +22,21 @@ constexpr int kGmt = 29;           // "Greenwich Mean Time,GMT,0.0": "0", "0"
 constexpr int kIndian = 34;        // "Indian Time, IST, +5.3": "-5", "-30"
 constexpr int kNewfoundland = 50;  // "Newfoundland Standard Time,NST,-3.5": "3", "30"
 
-// Planet body index (0 Mercury, 1 Venus, 2 the Sun, 3 Mars .. 8 Pluto) of each chart slot.
-constexpr int kSlotPlanetBody[kBodyCount] = {2, -1, 0, 1, 3, 4, 5, 6, 7, 8};
+using enum Dignity;
 
 BirthData Birth(int year, int month, int day, int hour, int minute, int zone, bool daylightSaving) {
-    ZoneTables zones;
-    InitZoneTables(zones);
-    BirthData b;
-    b.Year = static_cast<std::int16_t>(year);
-    b.Month = static_cast<std::int16_t>(month);
-    b.Day = static_cast<std::int16_t>(day);
-    b.Hour = static_cast<std::int16_t>(hour);
-    b.Minute = static_cast<std::int16_t>(minute);
-    b.ZoneHoursText = zones.ZoneHourTable[zone];
-    b.ZoneMinutesText = zones.ZoneMinuteTable[zone];
-    b.IsDaylightSaving = daylightSaving ? kTrue : kFalse;
-    return b;
+    return BirthData{
+        .Month = static_cast<std::int16_t>(month),
+        .Day = static_cast<std::int16_t>(day),
+        .Year = static_cast<std::int16_t>(year),
+        .Hour = static_cast<std::int16_t>(hour),
+        .Minute = static_cast<std::int16_t>(minute),
+        .ZoneHoursText = std::string(ZoneHourText(zone)),
+        .ZoneMinutesText = std::string(ZoneMinuteText(zone)),
+        .IsDaylightSaving = daylightSaving ? kTrue : kFalse,
+    };
 }
 
-// Longitude in degrees, [0, 360), of a chart slot (0 Sun .. 9 Pluto).
-double SlotLongitude(const ChartState& state, int slot) {
-    return slot == 1 ? state.MoonLongitude : state.PlanetLongitudes[kSlotPlanetBody[slot]];
-}
 
 TEST(PreciseUniversalTime, ZoneAndDaylightSavingWithCarry) {
     struct Case {
@@ -136,8 +130,8 @@ TEST(ComputePrecisePositions, LongitudesMatchTheSwissEphemerisTestProgram) {
         state.birth = r.birth;
         ComputePrecisePositions(state);
         const double* expected = dataFiles ? r.dataFiles : r.moshier;
-        for (std::size_t slot = 0; slot < kBodyCount; ++slot)
-            EXPECT_NEAR(SlotLongitude(state, slot), expected[slot], 1e-6) << r.what << ", slot " << slot;
+        for (const Body body : kBodies)
+            EXPECT_NEAR(state.Longitude(body), expected[Index(body)], 1e-6) << r.what << ", " << BodyName(body);
     }
 }
 
@@ -147,13 +141,13 @@ TEST(ComputePrecisePositions, TextsAreTheDefinedEnginesTextsOfTheLongitudes) {
         state.birth = r.birth;
         ComputePrecisePositions(state);
         EXPECT_EQ(state.MoonPositionText, FormatPosition(state.MoonLongitude)) << r.what;
-        for (int body = 0; body < 9; ++body)
-            EXPECT_EQ(state.PlanetPositionTexts[body], FormatPosition(state.PlanetLongitudes[body]))
-                << r.what << ", body " << body;
-        for (std::size_t slot = 0; slot < kBodyCount; ++slot) {
-            const std::string& longText =
-                slot == 1 ? state.MoonPositionText : state.PlanetPositionTexts[kSlotPlanetBody[slot]];
-            EXPECT_EQ(state.result.BodyPositions[slot], ShortPosition(longText)) << r.what << ", slot " << slot;
+        for (const Planet planet : kPlanets)
+            EXPECT_EQ(state.PlanetPositionTexts[planet], FormatPosition(state.PlanetLongitudes[planet]))
+                << r.what << ", planet " << Index(planet);
+        for (const Body body : kBodies) {
+            const auto planet = PlanetOf(body);
+            const std::string& longText = planet ? state.PlanetPositionTexts[*planet] : state.MoonPositionText;
+            EXPECT_EQ(state.result.BodyPositions[body], ShortPosition(longText)) << r.what << ", " << BodyName(body);
         }
     }
 
@@ -199,25 +193,25 @@ TEST(ComputePrecisePositions, FailureStopsTheStepAndKeepsThePreviousChart) {
 
 // A form the input checks accept.
 FormValues Form(int year, int month, int day, int hour, int minute, int zone) {
-    FormValues f;
-    f.name = "Sample Person";
-    f.monthIndex = month - 1;
-    f.dayIndex = day - 1;
-    f.dayText = std::to_string(day);
-    f.yearText = std::to_string(year);
-    f.hourText = std::to_string(hour);
-    f.minuteText = std::to_string(minute);
-    f.zoneIndex = zone;
-    f.latDegText = "51";
-    f.latMinText = "28";
-    f.lonDegText = "0";
-    f.lonMinText = "0";
-    f.eastSelected = false;
-    f.westSelected = true;
-    f.city = "London";
-    f.state = "England";
-    f.country = "United Kingdom";
-    return f;
+    return FormValues{
+        .name = "Sample Person",
+        .monthIndex = month - 1,
+        .dayIndex = day - 1,
+        .dayText = std::to_string(day),
+        .yearText = std::to_string(year),
+        .hourText = std::to_string(hour),
+        .minuteText = std::to_string(minute),
+        .zoneIndex = zone,
+        .latDegText = "51",
+        .latMinText = "28",
+        .lonDegText = "0",
+        .lonMinText = "0",
+        .eastSelected = false,
+        .westSelected = true,
+        .city = "London",
+        .state = "England",
+        .country = "United Kingdom",
+    };
 }
 
 bool Wrote(const RecordingSink& sink, const std::string& text) {
@@ -232,8 +226,8 @@ TEST(RunCalculation, PreciseEngineReadsTheTrueSigns) {
     ChartState precise;
     RecordingSink preciseSink;
     ASSERT_FALSE(RunCalculation(form, precise, preciseSink, Engine::Precise).has_value());
-    EXPECT_EQ(precise.result.BodyPositions[0], "00 Ari 19");
-    EXPECT_EQ(precise.reading.BodyDignity[0], Exaltation);
+    EXPECT_EQ(precise.result.BodyPositions.values[0], "00 Ari 19");
+    EXPECT_EQ(precise.reading.BodyDignity.values[0], Exaltation);
     EXPECT_TRUE(Wrote(preciseSink, "Sun is in Aries Exaltation"));
     EXPECT_TRUE(Wrote(preciseSink, "Rulership Sign"));  // the legend
     EXPECT_EQ(preciseSink.showCount(), 1);
@@ -241,8 +235,8 @@ TEST(RunCalculation, PreciseEngineReadsTheTrueSigns) {
     ChartState defined;
     RecordingSink definedSink;
     ASSERT_FALSE(RunCalculation(form, defined, definedSink).has_value());
-    EXPECT_EQ(defined.result.BodyPositions[0].substr(3, 3), "Pis");
-    EXPECT_EQ(defined.reading.BodyDignity[0], Peregrine);
+    EXPECT_EQ(defined.result.BodyPositions.values[0].substr(3, 3), "Pis");
+    EXPECT_EQ(defined.reading.BodyDignity.values[0], Peregrine);
     EXPECT_FALSE(Wrote(definedSink, "Sun is in Aries"));
 }
 
@@ -252,12 +246,12 @@ TEST(RunCalculation, DefinedEngineIsTheDefaultAndUntouchedByAPreciseRunBefore) {
     ChartState fresh;
     RecordingSink freshSink;
     ASSERT_FALSE(RunCalculation(form, fresh, freshSink).has_value());
-    EXPECT_EQ(fresh.result.BodyPositions[0], "23 Can 33");  // the defined engine's worked run
+    EXPECT_EQ(fresh.result.BodyPositions.values[0], "23 Can 33");  // the defined engine's worked run
 
     ChartState reused;
     RecordingSink reusedSink;
     ASSERT_FALSE(RunCalculation(form, reused, reusedSink, Engine::Precise).has_value());
-    EXPECT_EQ(reused.result.BodyPositions[0], "23 Can 16");
+    EXPECT_EQ(reused.result.BodyPositions.values[0], "23 Can 16");
     ASSERT_FALSE(RunCalculation(form, reused, reusedSink, Engine::Defined).has_value());
     EXPECT_EQ(reused.result, fresh.result);
     EXPECT_EQ(reused.MoonPositionText, fresh.MoonPositionText);

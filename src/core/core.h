@@ -1,0 +1,27 @@
+#pragma once
+// The Zodiara core: the chart of a birth and its dignities reading, in plain C++ without Qt.
+//
+// Layers, each including only the layers below it:
+//
+//   run/       the calculation run: chart state, capture of the form, the steps that read
+//              and write the state, reading files and the entry form
+//   engine/    positions: calendar and Universal Time, Moon, planets, precise positions,
+//              position texts, the ten bodies (Body, Planet, PerBody)
+//   reading/   dignities, reading texts and tables, the reading written through a sink
+//              (uses engine/ for the bodies and the chart result)
+//   storage/   files: reading files, atomic writing, code page, text scrambling
+//   chart/     the values everything shares: birth record, form values, time zones,
+//              number texts, the checks of the form
+//
+// engine/, reading/ and storage/ take values and return values; only run/ keeps state.
+//
+// Errors (result.h): a function that can fail for a reason worth telling returns
+// Result<T> or Status, holding the value or an Error whose message is ready to show. A
+// look-up or parse that simply has no answer returns std::optional; the checks of the form
+// return the failed check (ValidationFailure) the same way. Nothing throws on purpose; the
+// only handler is where the reading meets a caller's sink, which may throw.
+
+#include "result.h"
+#include "run/chart_state.h"
+#include "run/reading_form.h"
+#include "run/run.h"

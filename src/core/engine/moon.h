@@ -1,0 +1,16 @@
+#pragma once
+// The Moon of the defined engine: a truncated lunar series of 25 terms.
+
+#include "chart/birth_data.h"
+
+namespace zodiara {
+
+// Moon's longitude in degrees, [0, 360), for a Julian day number and Universal Time hours
+// from midnight of that day (may lie outside 0..24).
+double MoonLongitudeAt(double julianDayNumber, double utHours);
+
+// The Moon's longitude at the birth, with the Moon's own Universal Time: the zone offset
+// taken by magnitude, its direction and the daylight-saving hour from the East/West choice.
+double MoonLongitudeOf(const BirthData& birth);
+
+}  // namespace zodiara

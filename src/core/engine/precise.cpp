@@ -1,0 +1,65 @@
+#include "engine/precise.h"
+
+#include <swephexp.h>
+
+#include "engine/angles.h"
+#include "engine/calendar.h"
+
+namespace zodiara {
+namespace {
+
+// The library's body number for each body.
+constexpr PerBody<int> kSweBody = {{SE_SUN, SE_MOON, SE_MERCURY, SE_VENUS, SE_MARS, SE_JUPITER, SE_SATURN,
+                                    SE_URANUS, SE_NEPTUNE, SE_PLUTO}};
+
+// True when the library computes the body from a data file, not from its fallback theory.
+bool FromDataFile(int sweBody) {
+    constexpr double kJ2000Ut = 2451545.0;  // Julian day, an instant every data file set covers
+    double position[6] = {};
+    char error[AS_MAXCH] = {};
+    const int returned = swe_calc_ut(kJ2000Ut, sweBody, SEFLG_SWIEPH, position, error);
+    return returned >= 0 && (returned & SEFLG_SWIEPH) != 0;
+}
+
+struct Setup {
+    PreciseEphemeris source;
+    int flags;  // the library's calculation flags: the ephemeris only, everything else default
+};
+
+// Set once, on first use: the library keeps the path until the program ends. Unless both
+// the planet file and the Moon file are found, every body comes from the analytic theory,
+// asked for directly: one source for the whole chart, and no search of the folders on
+// every call.
+const Setup& EphemerisSetup() {
+    static const Setup setup = [] {
+        swe_set_ephe_path(kPreciseEphemerisPath);
+        if (FromDataFile(SE_SUN) && FromDataFile(SE_MOON)) return Setup{PreciseEphemeris::DataFiles, SEFLG_SWIEPH};
+        return Setup{PreciseEphemeris::Moshier, SEFLG_MOSEPH};
+    }();
+    return setup;
+}
+
+}  // namespace
+
+PreciseEphemeris PreciseEphemerisInUse() { return EphemerisSetup().source; }
+
+Result<PerBody<double>> PreciseLongitudesOf(const BirthData& birth) {
+    const std::optional<CivilDateTime> ut = PreciseUniversalTime(birth);
+    if (!ut) return Error{"The birth's date or time does not exist in Universal Time."};
+    const double julianDayUt = swe_julday(ut->year, ut->month, ut->day, ut->hour + ut->minute / 60.0, SE_GREG_CAL);
+
+    const int flags = EphemerisSetup().flags;
+    PerBody<double> longitudesDeg;
+    for (const Body body : kBodies) {
+        double position[6] = {};  // longitude, latitude, distance (and speeds, not asked for)
+        char error[AS_MAXCH] = {};
+        if (swe_calc_ut(julianDayUt, kSweBody[body], flags, position, error) < 0) return Error{error};
+        const double longitudeDeg = position[0];
+        if (!(longitudeDeg >= 0.0 && longitudeDeg < kFullCircleDeg))  // NaN or not normalised
+            return Error{std::string("The ephemeris gave no longitude for ") + std::string(BodyName(body)) + "."};
+        longitudesDeg[body] = longitudeDeg;
+    }
+    return longitudesDeg;
+}
+
+}  // namespace zodiara
