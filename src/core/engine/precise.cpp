@@ -43,23 +43,42 @@ const Setup& EphemerisSetup() {
 
 PreciseEphemeris PreciseEphemerisInUse() { return EphemerisSetup().source; }
 
-Result<PerBody<double>> PreciseLongitudesOf(const BirthData& birth) {
+namespace {
+
+Result<double> JulianDayOfBirth(const BirthData& birth) {
     const std::optional<CivilDateTime> ut = PreciseUniversalTime(birth);
     if (!ut) return Error{"The birth's date or time does not exist in Universal Time."};
-    const double julianDayUt = swe_julday(ut->year, ut->month, ut->day, ut->hour + ut->minute / 60.0, SE_GREG_CAL);
+    return swe_julday(ut->year, ut->month, ut->day, ut->hour + ut->minute / 60.0, SE_GREG_CAL);
+}
 
-    const int flags = EphemerisSetup().flags;
+Result<double> LongitudeAt(double julianDayUt, Body body) {
+    double position[6] = {};  // longitude, latitude, distance (and speeds, not asked for)
+    char error[AS_MAXCH] = {};
+    if (swe_calc_ut(julianDayUt, kSweBody[body], EphemerisSetup().flags, position, error) < 0) return Error{error};
+    const double longitudeDeg = position[0];
+    if (!(longitudeDeg >= 0.0 && longitudeDeg < kFullCircleDeg))  // NaN or not normalised
+        return Error{std::string("The ephemeris gave no longitude for ") + std::string(BodyName(body)) + "."};
+    return longitudeDeg;
+}
+
+}  // namespace
+
+Result<PerBody<double>> PreciseLongitudesOf(const BirthData& birth) {
+    const Result<double> julianDayUt = JulianDayOfBirth(birth);
+    if (!julianDayUt) return julianDayUt.error();
     PerBody<double> longitudesDeg;
     for (const Body body : kBodies) {
-        double position[6] = {};  // longitude, latitude, distance (and speeds, not asked for)
-        char error[AS_MAXCH] = {};
-        if (swe_calc_ut(julianDayUt, kSweBody[body], flags, position, error) < 0) return Error{error};
-        const double longitudeDeg = position[0];
-        if (!(longitudeDeg >= 0.0 && longitudeDeg < kFullCircleDeg))  // NaN or not normalised
-            return Error{std::string("The ephemeris gave no longitude for ") + std::string(BodyName(body)) + "."};
-        longitudesDeg[body] = longitudeDeg;
+        const Result<double> longitudeDeg = LongitudeAt(*julianDayUt, body);
+        if (!longitudeDeg) return longitudeDeg.error();
+        longitudesDeg[body] = *longitudeDeg;
     }
     return longitudesDeg;
+}
+
+Result<double> PreciseLongitudeOf(const BirthData& birth, Body body) {
+    const Result<double> julianDayUt = JulianDayOfBirth(birth);
+    if (!julianDayUt) return julianDayUt.error();
+    return LongitudeAt(*julianDayUt, body);
 }
 
 }  // namespace zodiara

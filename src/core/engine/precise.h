@@ -39,4 +39,7 @@ PreciseEphemeris PreciseEphemerisInUse();
 // when that time does not exist or the library fails on a body.
 Result<PerBody<double>> PreciseLongitudesOf(const BirthData& birth);
 
+// One body's longitude of the same, for callers that need only a few bodies.
+Result<double> PreciseLongitudeOf(const BirthData& birth, Body body);
+
 }  // namespace zodiara

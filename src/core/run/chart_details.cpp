@@ -1,0 +1,59 @@
+#include "run/chart_details.h"
+
+#include <string>
+
+#include "engine/calendar.h"
+#include "engine/precise.h"
+#include "engine/sign_doubt.h"
+
+namespace zodiara {
+namespace {
+
+constexpr double kMinutesPerDegree = 60.0;
+
+double SignedDegrees(std::int16_t degrees, std::int16_t minutes, bool positive) {
+    const double magnitude = degrees + minutes / kMinutesPerDegree;
+    return positive ? magnitude : -magnitude;
+}
+
+}  // namespace
+
+double LatitudeDeg(const BirthData& birth) {
+    return SignedDegrees(birth.LatDeg, birth.LatMin, birth.IsNorth != kFalse);
+}
+
+double LongitudeDeg(const BirthData& birth) {
+    return SignedDegrees(birth.LonDeg, birth.LonMin, birth.IsEast != kFalse);
+}
+
+Result<ChartDetails> ComputeChartDetails(const BirthData& birth, const PerBody<double>& longitudesDeg,
+                                         HouseSystem system, Engine engine) {
+    const std::optional<CivilDateTime> ut = PreciseUniversalTime(birth);
+    if (!ut) return Error{"The birth's date or time does not exist in Universal Time."};
+    const double julianDayUt = JulianDayUt(ut->year, ut->month, ut->day, ut->hour, ut->minute);
+    const std::optional<HouseCusps> houses =
+        ComputeHouses(julianDayUt, LatitudeDeg(birth), LongitudeDeg(birth), system);
+    if (!houses) return Error{"The birth place has no houses: its latitude or longitude is out of range."};
+
+    ChartDetails details;
+    details.longitudesDeg = longitudesDeg;
+    details.houses = *houses;
+    details.sect = SectOf(longitudesDeg[Body::Sun], houses->ascendantDeg);
+    details.dignities = DignityTable(longitudesDeg, details.sect);
+    for (const Body body : kBodies) details.house[body] = HouseOf(longitudesDeg[body], houses->cuspsDeg);
+    details.receptions = MutualReceptions(longitudesDeg);
+    details.aspects = FindAspects(longitudesDeg);
+    if (engine == Engine::Defined) {
+        const Result<PerBody<double>> precise = PreciseLongitudesOf(birth);
+        if (precise) details.preciseSign = SignsInDoubt(longitudesDeg, *precise);
+    }
+    return details;
+}
+
+Result<ChartDetails> ComputeChartDetails(const ChartState& state, HouseSystem system, Engine engine) {
+    PerBody<double> longitudesDeg;
+    for (const Body body : kBodies) longitudesDeg[body] = state.Longitude(body);
+    return ComputeChartDetails(state.birth, longitudesDeg, system, engine);
+}
+
+}  // namespace zodiara

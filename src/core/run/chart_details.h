@@ -1,0 +1,50 @@
+#pragma once
+// What a chart shows beside its reading: the angles and houses of the birth place, the sect,
+// each body's essential dignities with their score, the mutual receptions, the aspects, and
+// the sign the precise engine gives where it differs from the engine in use.
+//
+// Everything is computed from the longitudes of the engine in use and the birth record; the
+// moment is the birth's one Universal Time (the precise engine's), the place the record's
+// latitude and longitude. Nothing here changes the reading.
+
+#include <optional>
+#include <vector>
+
+#include "chart/birth_data.h"
+#include "engine/body.h"
+#include "engine/houses.h"
+#include "engine/zodiac_sign.h"
+#include "reading/aspects.h"
+#include "reading/essential_dignities.h"
+#include "result.h"
+#include "run/chart_state.h"
+#include "run/run.h"
+
+namespace zodiara {
+
+struct ChartDetails {
+    PerBody<double> longitudesDeg;             // of the engine in use, [0, 360)
+    HouseCusps houses;                         // angles, cusps, the system asked for, any fallback
+    Sect sect = Sect::Day;
+    PerBody<DignityRow> dignities;             // the rulers of each place, the body's dignities and score
+    PerBody<int> house{};                      // 1..12
+    std::vector<MutualReception> receptions;   // earlier body first, pairs in body order
+    std::vector<Aspect> aspects;               // in body order
+    PerBody<std::optional<Sign>> preciseSign;  // only where the precise engine's sign differs
+};
+
+// The birth place in signed decimal degrees: North and East positive.
+double LatitudeDeg(const BirthData& birth);
+double LongitudeDeg(const BirthData& birth);
+
+// The details of a chart whose bodies stand at the given longitudes. With the defined engine
+// the precise engine is asked for the bodies whose sign may differ; with the precise engine
+// no sign is in doubt. An error when the birth has no Universal Time or the place has no
+// houses (a latitude or longitude out of range).
+Result<ChartDetails> ComputeChartDetails(const BirthData& birth, const PerBody<double>& longitudesDeg,
+                                         HouseSystem system, Engine engine);
+
+// The same for the chart a run left in the state.
+Result<ChartDetails> ComputeChartDetails(const ChartState& state, HouseSystem system, Engine engine);
+
+}  // namespace zodiara

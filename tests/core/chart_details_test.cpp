@@ -1,0 +1,71 @@
+#include "run/chart_details.h"
+
+#include <gtest/gtest.h>
+
+#include "chart/zones.h"
+#include "common/worked_birth.h"
+#include "reading/reading_sink.h"
+
+namespace zodiara {
+namespace {
+
+ChartState RunWorkedBirth(FormValues form = testing::WorkedBirthForm(), Engine engine = Engine::Defined) {
+    ChartState state;
+    RecordingSink sink;
+    EXPECT_FALSE(RunCalculation(form, state, sink, engine));
+    return state;
+}
+
+// The worked birth's details. The angles agree with scripts/crosscheck_angles.py (Meeus,
+// Astronomical Algorithms, chapters 7, 12, 13 and 22) to 0.00001°; the dignities are worked
+// by hand from the tables (see tests/core/essential_dignities_test.cpp).
+TEST(ChartDetails, WorkedBirth) {
+    const Result<ChartDetails> details = ComputeChartDetails(RunWorkedBirth(), HouseSystem::WholeSign, Engine::Defined);
+    ASSERT_TRUE(details) << details.error().message;
+    EXPECT_NEAR(details->houses.ascendantDeg, 181.694462, 1e-5);
+    EXPECT_NEAR(details->houses.midheavenDeg, 91.958750, 1e-5);
+    EXPECT_EQ(details->houses.cuspsDeg[0], 180.0);
+    EXPECT_EQ(details->sect, Sect::Day);
+    const PerBody<int> houses = {{10, 12, 10, 9, 1, 12, 12, 2, 3, 1}};
+    EXPECT_EQ(details->house, houses);
+    EXPECT_EQ(details->dignities[Body::Mercury].dignities->score, 3);
+    EXPECT_EQ(details->dignities[Body::Mars].dignities->score, -10);
+    EXPECT_FALSE(details->dignities[Body::Pluto].dignities);
+    const std::vector<MutualReception> receptions = {
+        {Body::Moon, Body::Mercury, ReceptionKind::Domicile},
+        {Body::Mercury, Body::Jupiter, ReceptionKind::Exaltation},
+    };
+    EXPECT_EQ(details->receptions, receptions);
+    EXPECT_EQ(details->preciseSign, PerBody<std::optional<Sign>>{});  // every body in its true sign
+    EXPECT_FALSE(details->aspects.empty());
+}
+
+// Madrid, CET, 3°42' West, 15 July 1980 10:30: the defined Moon stands at 0°40' Virgo, the
+// precise one at 29°39' Leo (the Swiss Ephemeris, apparent position of date).
+TEST(ChartDetails, TheMoonsPreciseSignWhereTheEnginesDisagree) {
+    FormValues form = testing::WorkedBirthForm();
+    form.zoneIndex = *ZoneIndexOf("Central European Time,CET,+1.0");
+    form.latDegText = "40", form.latMinText = "25", form.lonDegText = "3", form.lonMinText = "42";
+    const ChartState state = RunWorkedBirth(form);
+    ASSERT_EQ(state.result.BodyPositions[Body::Moon].substr(3, 3), "Vir");
+    const Result<ChartDetails> defined = ComputeChartDetails(state, HouseSystem::Placidus, Engine::Defined);
+    ASSERT_TRUE(defined) << defined.error().message;
+    PerBody<std::optional<Sign>> expected;
+    expected[Body::Moon] = Sign::Leo;
+    EXPECT_EQ(defined->preciseSign, expected);
+    // With the precise engine in use nothing is in doubt.
+    const ChartState precise = RunWorkedBirth(form, Engine::Precise);
+    EXPECT_EQ(ComputeChartDetails(precise, HouseSystem::Placidus, Engine::Precise)->preciseSign,
+              PerBody<std::optional<Sign>>{});
+}
+
+TEST(ChartDetails, APlaceWithoutHousesIsAnError) {
+    ChartState state = RunWorkedBirth();
+    state.birth.LatDeg = 1234;  // a reading file may hold any number of degrees
+    const Result<ChartDetails> details = ComputeChartDetails(state, HouseSystem::WholeSign, Engine::Defined);
+    ASSERT_FALSE(details);
+    EXPECT_NE(details.error().message.find("no houses"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zodiara
