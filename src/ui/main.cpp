@@ -2,6 +2,7 @@
 // closed, the exit screen from which the program ends.
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <cstdio>
 #include <string_view>
 
@@ -56,6 +57,8 @@ int main(int argc, char** argv) {
         std::fputs("zodiara: give at most one reading file\n", stderr);
         return 1;
     }
+    const QStringList files = parser.positionalArguments();
+    const QString readingFile = files.isEmpty() ? QString() : QFileInfo(files.front()).absoluteFilePath();
     zodiara::ui::SystemDialogs dialogs;
-    return zodiara::ui::RunZodiara(app, dialogs);
+    return zodiara::ui::RunZodiara(app, dialogs, readingFile);
 }

@@ -1,7 +1,11 @@
 #include "startup.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
+#include <cstdio>
 
 #include "program_identity.h"
 #include "dialogs.h"
@@ -38,11 +42,19 @@ std::unique_ptr<Session> Session::start(UserDialogs& dialogs, const QString& loc
                                         std::unique_ptr<QSettings> settings, QDate today,
                                         const MainWindowSetup& setup) {
     auto instance = std::make_unique<SingleInstance>(lockPath);
-    if (!instance->tryAcquire()) {
-        // The copy that is already running is left as it is.
-        dialogs.showMessage(nullptr, MessageIcon::Information, kAlreadyRunning);
-        QuitApplication();
-        return nullptr;
+    switch (instance->tryAcquire()) {
+        case SingleInstance::Outcome::Acquired: break;
+        case SingleInstance::Outcome::HeldByAnother:
+            // The copy that is already running is left as it is.
+            dialogs.showMessage(nullptr, MessageIcon::Information, kAlreadyRunning);
+            QuitApplication();
+            return nullptr;
+        case SingleInstance::Outcome::Unavailable:
+            // No copy can be shown to run, so this one starts; it just cannot keep a second
+            // one out.
+            std::fprintf(stderr, "zodiara: %s; starting without the check for another running copy\n",
+                         qUtf8Printable(instance->problem()));
+            break;
     }
     // The program ends only from the exit screen, never because its last window closed:
     // between the main window and the exit screen no window is open.
@@ -70,18 +82,42 @@ void Session::mainWindowClosed() {
     exitScreen_ = ShowExitScreen(dialogs_);
 }
 
-int RunZodiara(QApplication& app, UserDialogs& dialogs) {
-    QApplication::setWindowIcon(ProgramIcon());
-    // Settings live under the executable's name.
+QString DefaultSettingsPath() {
+    // Settings live under the executable's name, where the desktop's settings store keeps a
+    // program's own file.
     QString name = QCoreApplication::applicationName();
     if (name.isEmpty()) name = QStringLiteral("zodiara");
-    auto settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, name, name);
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+        .filePath(name + QLatin1Char('/') + name + QStringLiteral(".conf"));
+}
+
+std::unique_ptr<QSettings> OpenSettingsStore(const QString& path) {
+    const QFileInfo file(path);
+    // A dangling symbolic link counts as absent: a save makes the file.
+    if (!file.exists() || file.isFile()) return std::make_unique<QSettings>(path, QSettings::IniFormat);
+    std::fprintf(stderr, "zodiara: the settings file %s is not a regular file; starting with the defaults, "
+                         "and nothing is remembered after this run\n",
+                 qUtf8Printable(path));
+    // A file below /dev/null can neither be read nor made, so this store never touches a
+    // file: its values live in memory, and saving them fails quietly.
+    return std::make_unique<QSettings>(QStringLiteral("/dev/null/zodiara.conf"), QSettings::IniFormat);
+}
+
+int RunZodiara(QApplication& app, UserDialogs& dialogs, const QString& readingFile) {
+    QApplication::setWindowIcon(ProgramIcon());
+    auto settings = OpenSettingsStore(DefaultSettingsPath());
     const auto useAtlas = [&dialogs](MainWindow& window) {
         window.setLocationSearch(MakeAtlasLocationSearch(&window, dialogs));
     };
     const auto session =
         Session::start(dialogs, DefaultLockPath(), std::move(settings), QDate::currentDate(), useAtlas);
     if (!session) return 0;
+    if (!readingFile.isEmpty()) {
+        // Once the window is on screen, so that the messages of a refused file appear over it.
+        QMetaObject::invokeMethod(
+            session->mainWindow(), [window = session->mainWindow(), readingFile] { window->openReadingFile(readingFile); },
+            Qt::QueuedConnection);
+    }
     return app.exec();
 }
 

@@ -55,8 +55,20 @@ private:
     QPointer<ExitScreen> exitScreen_;
 };
 
+// The file of the user's settings: "zodiara/zodiara.conf" in the user's configuration folder
+// ($XDG_CONFIG_HOME, ~/.config), named after the executable.
+QString DefaultSettingsPath();
+
+// The settings store kept in `path`. Anything there but a regular file (a named pipe, a
+// device, a folder) is never opened, neither read nor written: reading a pipe waits for ever.
+// The store then starts from the defaults and lives in memory for this run only, and
+// standard error says why.
+std::unique_ptr<QSettings> OpenSettingsStore(const QString& path);
+
 // The program: start-up with the real lock, settings store and date and the atlas location
-// search, then the event loop until the exit screen ends it. Returns the exit code.
-int RunZodiara(QApplication& app, UserDialogs& dialogs);
+// search, then the event loop until the exit screen ends it. A `readingFile` given is opened
+// in the main window once it shows, as "Open Previously Saved Reading" opens a chosen one.
+// Returns the exit code.
+int RunZodiara(QApplication& app, UserDialogs& dialogs, const QString& readingFile = {});
 
 }  // namespace zodiara::ui

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+#include <sys/stat.h>
 
 #include "exit_screen.h"
 #include "links.h"
@@ -102,7 +103,7 @@ TEST_F(StartupTest, RunsTheReminderThenShowsTheMainWindow) {
 
 TEST_F(StartupTest, SecondCopyIsToldAndEndsWithoutTouchingTheSettings) {
     SingleInstance first(lockPath());
-    ASSERT_TRUE(first.tryAcquire());
+    ASSERT_EQ(first.tryAcquire(), SingleInstance::Outcome::Acquired);
     storeDate(kToday.addDays(-20));  // the reminder would ask, were it run
     const QByteArray before = settingsFile();
 
@@ -113,6 +114,58 @@ TEST_F(StartupTest, SecondCopyIsToldAndEndsWithoutTouchingTheSettings) {
     EXPECT_EQ(settingsFile(), before);
     EXPECT_EQ(VisibleMainWindows(), 0);
     EXPECT_TRUE(first.isHeld());
+}
+
+// Only a live copy's lock keeps the program out; a lock that cannot be made here lets it
+// start (and says why on standard error).
+TEST_F(StartupTest, ALockThatCannotBeMadeDoesNotStopStartUp) {
+    ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("in-the-way")));
+    QFile plainFile(dir_.filePath(QStringLiteral("plain")));
+    ASSERT_TRUE(plainFile.open(QIODevice::WriteOnly));
+    plainFile.close();
+    const struct {
+        const char* what;
+        QString lock;
+    } cases[] = {
+        {"a folder where the lock file goes", dir_.filePath(QStringLiteral("in-the-way"))},
+        {"a runtime folder that is missing", dir_.filePath(QStringLiteral("missing/zodiara.lock"))},
+        {"a file where the runtime folder goes", dir_.filePath(QStringLiteral("plain/zodiara.lock"))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SingleInstance probe(c.lock);
+        EXPECT_EQ(probe.tryAcquire(), SingleInstance::Outcome::Unavailable);
+        EXPECT_TRUE(probe.problem().contains(c.lock)) << probe.problem().toStdString();
+
+        script_.forget();
+        auto session = start(c.lock);
+        ASSERT_TRUE(session);
+        EXPECT_TRUE(session->mainWindow()->isVisible());
+        EXPECT_TRUE(script_.messages.empty());
+    }
+    EXPECT_TRUE(QFileInfo(dir_.filePath(QStringLiteral("in-the-way"))).isDir());
+}
+
+// A settings file that is no regular file is never opened: the store starts empty, keeps its
+// values in memory and writes nothing.
+TEST_F(StartupTest, ASettingsFileThatIsAPipeIsLeftAlone) {
+    const QString fifo = dir_.filePath(QStringLiteral("zodiara.conf"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const auto store = OpenSettingsStore(fifo);
+    ASSERT_TRUE(store);
+    EXPECT_TRUE(store->allKeys().isEmpty());
+    store->setValue(QStringLiteral("Settings/PrecisePositions"), true);
+    store->sync();
+    EXPECT_TRUE(store->value(QStringLiteral("Settings/PrecisePositions")).toBool());
+    struct stat info {};
+    ASSERT_EQ(stat(QFile::encodeName(fifo).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot).size(), 1);
+
+    // A regular file and an absent one are the store as before.
+    const QString regular = dir_.filePath(QStringLiteral("regular.conf"));
+    OpenSettingsStore(regular)->setValue(QStringLiteral("a"), 1);
+    EXPECT_EQ(QSettings(regular, QSettings::IniFormat).value(QStringLiteral("a")).toInt(), 1);
 }
 
 TEST_F(StartupTest, AReminderThatCannotStoreDoesNotStopStartUp) {
@@ -194,6 +247,44 @@ TEST_F(StartupTest, AnotherProcessHoldsTheLockUntilItIsKilled) {
     script_.forget();
     EXPECT_TRUE(start(lock));
     EXPECT_TRUE(script_.messages.empty());
+}
+
+// The real program, with a named pipe where its settings file goes, gets past start-up (it
+// takes its lock) and says why it starts with the defaults.
+TEST_F(StartupTest, TheProgramStartsWithAPipeAsItsSettingsFile) {
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/zodiara");
+    ASSERT_TRUE(QFileInfo(program).isExecutable()) << "build the zodiara target first: " << program.toStdString();
+    ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("config/zodiara")));
+    ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("run")));
+    QFile::setPermissions(dir_.filePath(QStringLiteral("run")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString fifo = dir_.filePath(QStringLiteral("config/zodiara/zodiara.conf"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString lock = dir_.filePath(QStringLiteral("run/zodiara.lock"));
+
+    QProcess copy;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir_.filePath(QStringLiteral("run")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir_.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("HOME"), dir_.path());
+    copy.setProcessEnvironment(env);
+    copy.start(program, {});
+    ASSERT_TRUE(copy.waitForStarted());
+    const auto stop = qScopeGuard([&] {
+        copy.kill();
+        copy.waitForFinished();
+    });
+    for (int i = 0; i < 500 && !QFileInfo::exists(lock) && copy.state() == QProcess::Running; ++i)
+        QThread::msleep(20);
+    EXPECT_TRUE(QFileInfo::exists(lock)) << "start-up did not get past the settings file";
+    copy.setReadChannel(QProcess::StandardError);
+    QByteArray said;
+    for (int i = 0; i < 100 && !said.contains("is not a regular file"); ++i) {
+        copy.waitForReadyRead(20);
+        said += copy.readAllStandardError();
+    }
+    EXPECT_TRUE(said.contains("is not a regular file")) << said.toStdString();
 }
 
 }  // namespace
