@@ -45,6 +45,12 @@ std::optional<char32_t> TypedCharacter(const QKeyEvent& event) {
     return static_cast<char32_t>(codes.first());
 }
 
+bool IsMenuOrShortcutKey(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers mods = event.modifiers();
+    if (mods.testFlag(Qt::MetaModifier)) return true;
+    return mods.testFlag(Qt::AltModifier) && !mods.testFlag(Qt::ControlModifier);
+}
+
 QString RefusedKeyMessage(KeyFilterKind kind) {
     return kind == KeyFilterKind::Letters ? QStringLiteral("Please enter only letters")
                                           : QStringLiteral("Please enter only numbers");
@@ -62,7 +68,11 @@ bool KeyFilter::eventFilter(QObject* watched, QEvent* event) {
     if (!box) return false;
 
     if (event->type() == QEvent::KeyPress) {
-        const auto code = TypedCharacter(*static_cast<QKeyEvent*>(event));
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        // The window's menus and shortcuts had the key first (as a shortcut override); one
+        // they left is not typed either: the box neither inserts its text nor complains.
+        if (IsMenuOrShortcutKey(key)) return !key.text().isEmpty();
+        const auto code = TypedCharacter(key);
         if (!code || IsAllowedCharacter(kind_, *code)) return false;
         refuse(box);
         return true;

@@ -28,6 +28,11 @@ bool IsAllowedCharacter(KeyFilterKind kind, char32_t code);
 // Ctrl with a letter types its control character (Ctrl+V is 22).
 std::optional<char32_t> TypedCharacter(const QKeyEvent& event);
 
+// Whether a key press belongs to the menus and shortcuts rather than to the box: Alt
+// (without Ctrl, which with Alt types what AltGr shows on some keyboards) or Meta, with any
+// key. Such a key is neither checked nor typed.
+bool IsMenuOrShortcutKey(const QKeyEvent& event);
+
 // The message shown for a refused key.
 QString RefusedKeyMessage(KeyFilterKind kind);
 

@@ -148,9 +148,35 @@ TEST_F(KeyFilterTest, TabAndAccessKeysAreNotTyped) {
     EXPECT_TRUE(box("txtCountry")->text().isEmpty());
     EXPECT_TRUE(dialogs.messages.empty());
 
-    // Alt with a key that is no access key types its character, so the filter checks it.
-    PressKey(box("txtLatM"), Qt::Key_X, Qt::AltModifier);
-    EXPECT_TRUE(box("txtLatM")->text().isEmpty());
+}
+
+// Alt or Meta with a key that is no access key belongs to the menus and shortcuts: the box
+// neither types it nor complains about it, whatever the key.
+TEST_F(KeyFilterTest, AltAndMetaKeysAreNeitherTypedNorRefused) {
+    QApplication::setActiveWindow(&window);
+    const struct {
+        const char* box;
+        int key;
+        Qt::KeyboardModifiers mods;
+        const char* text;
+    } cases[] = {
+        {"txtName", Qt::Key_X, Qt::AltModifier, "x"},      {"txtName", Qt::Key_5, Qt::AltModifier, "5"},
+        {"txtCity", Qt::Key_Q, Qt::MetaModifier, "q"},     {"txtLatD", Qt::Key_5, Qt::AltModifier, "5"},
+        {"txtLatD", Qt::Key_X, Qt::AltModifier, "x"},      {"txtLonM", Qt::Key_X, Qt::MetaModifier, "x"},
+        {"txtLonD", Qt::Key_Q, Qt::AltModifier | Qt::ShiftModifier, "Q"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " + " + c.text);
+        QLineEdit* b = box(c.box);
+        b->setText(QString());
+        b->setFocus();
+        PressKey(b, c.key, c.mods, QLatin1String(c.text));
+        EXPECT_TRUE(b->text().isEmpty());
+        EXPECT_TRUE(dialogs.messages.empty());
+    }
+    // Ctrl is unchanged: Ctrl+V is a control character the boxes refuse.
+    box("txtLatD")->setFocus();
+    PressKey(box("txtLatD"), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(dialogs.onlyMessage().text, QStringLiteral("Please enter only numbers"));
 }
 
