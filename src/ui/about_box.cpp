@@ -9,6 +9,7 @@
 #include "link_label.h"
 #include "links.h"
 #include "program_identity.h"
+#include "return_key.h"
 #include "window_placement.h"
 
 namespace zodiara::ui {
@@ -56,10 +57,9 @@ AboutBox::AboutBox(UserDialogs& dialogs, QWidget* parent) : QDialog(parent), dia
     const QString forum = PageUrl(WebPage::ForumHome).host();
     auto* homePage =
         new LinkLabel(QStringLiteral("lblHomePage"), QStringLiteral("Visit the Starhall forum at %1").arg(forum), this);
-    for (LinkLabel* link : {coBrand, homePage}) {
-        link->setWordWrap(false);
-        link->setFocusPolicy(Qt::StrongFocus);
-    }
+    // The links take the focus by Tab only: a click leaves it on OK, so that Return closes
+    // the box instead of opening the page again.
+    for (LinkLabel* link : {coBrand, homePage}) link->setWordWrap(false);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
@@ -92,13 +92,9 @@ AboutBox::AboutBox(UserDialogs& dialogs, QWidget* parent) : QDialog(parent), dia
     connect(coBrand, &LinkLabel::activated, this, &AboutBox::openCoBrand);
     connect(homePage, &LinkLabel::activated, this, &AboutBox::openForum);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-}
-
-void AboutBox::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (placed_) return;
-    placed_ = true;
-    CentreOnScreen(*this);
+    ok->setFocus(Qt::OtherFocusReason);
+    PressButtonsWithReturn(*this);
+    CentreOnFirstShow(*this);
 }
 
 void AboutBox::openCoBrand() {

@@ -16,16 +16,12 @@ class AboutBox : public QDialog {
 public:
     explicit AboutBox(UserDialogs& dialogs, QWidget* parent = nullptr);
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private slots:
     void openCoBrand();
     void openForum();
 
 private:
     UserDialogs& dialogs_;
-    bool placed_ = false;
 };
 
 // Shows the about box and returns when the user has closed it.

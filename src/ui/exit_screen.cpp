@@ -21,6 +21,7 @@
 #include "link_label.h"
 #include "links.h"
 #include "program_identity.h"
+#include "return_key.h"
 #include "window_placement.h"
 #include "quit_application.h"
 
@@ -182,6 +183,8 @@ ExitScreen::ExitScreen(UserDialogs& dialogs, QWidget* parent) : QWidget(parent),
     connect(catalogue, &LinkLabel::activated, this, &ExitScreen::openCatalogue);
     connect(submit, &QPushButton::clicked, this, &ExitScreen::submitReferral);
     connect(close, &QPushButton::clicked, this, [] { QuitApplication(); });
+    PressButtonsWithReturn(*this);
+    CentreOnFirstShow(*this);
 }
 
 QString ExitScreen::boxText(QObject* box) const {
@@ -270,13 +273,6 @@ void ExitScreen::visitForum(bool checked) {
 
 void ExitScreen::openCatalogue() {
     OpenWebPage(dialogs_, WebPage::SoftwareCatalogue);
-}
-
-void ExitScreen::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (placed_) return;
-    placed_ = true;
-    CentreOnScreen(*this);
 }
 
 void ExitScreen::closeEvent(QCloseEvent* event) {

@@ -47,7 +47,6 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private slots:
@@ -68,7 +67,6 @@ private:
     QLineEdit* friendName_ = nullptr;
     QLineEdit* friendEmail_ = nullptr;
     QHash<QObject*, QString> placeholders_;
-    bool placed_ = false;
 };
 
 // Builds the exit screen and shows it centred, above other windows, without taking the

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QApplication>
 #include <QPushButton>
 
 #include "links.h"
@@ -81,6 +82,28 @@ TEST(AboutBox, EnterOnALinkOpensItsPageAndDoesNotCloseTheBox) {
     PressKey(homePage, Qt::Key_Return);
     EXPECT_EQ(dialogs.openedUrls, std::vector<QUrl>{PageUrl(WebPage::ForumHome)});
     EXPECT_TRUE(box.isVisible());
+}
+
+// OK has the focus from the start and is the default button. A click on a link leaves the
+// focus there, so Return closes the box instead of opening the page a second time; only Tab
+// brings a link the focus.
+TEST(AboutBox, OkKeepsTheFocusWhenALinkIsClicked) {
+    ScriptedDialogs dialogs;
+    AboutBox box(dialogs);
+    box.show();
+    QApplication::setActiveWindow(&box);
+    auto* ok = box.findChild<QPushButton*>(QStringLiteral("cmdOK"));
+    auto* coBrand = box.findChild<QLabel*>(QStringLiteral("lblCoBrand"));
+    EXPECT_EQ(box.focusWidget(), ok);
+    EXPECT_TRUE(ok->isDefault());
+    EXPECT_EQ(coBrand->focusPolicy(), Qt::TabFocus);
+
+    Click(coBrand, {10, 8});
+    EXPECT_EQ(box.focusWidget(), ok);
+    PressKey(box.focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(dialogs.openedUrls, std::vector<QUrl>{PageUrl(WebPage::CoBrand)});
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_EQ(box.result(), QDialog::Accepted);
 }
 
 }  // namespace

@@ -230,6 +230,17 @@ TEST_F(ExitScreenTest, ReferralChecksComeInTheirOrder) {
     }
 }
 
+TEST_F(ExitScreenTest, ReturnPressesTheFocusedButton) {
+    screen_.show();
+    fill(QStringLiteral("Ann"), QStringLiteral("ann@example.org"), QStringLiteral("Hi"), QStringLiteral("Bob"),
+         QStringLiteral("bob@example.net"));
+    auto* send = control<QPushButton>("cmdSubmit");
+    send->setFocus(Qt::TabFocusReason);
+    PressKey(send, Qt::Key_Return);
+    EXPECT_EQ(dialogs_.openedUrls.size(), 1u);
+    EXPECT_TRUE(dialogs_.messages.empty());
+}
+
 TEST_F(ExitScreenTest, ReferralAddressCarriesTheTrimmedValuesInOrder) {
     screen_.show();
     fill(QStringLiteral("  Ann Lee "), QStringLiteral("ann@example.org"), QStringLiteral("Try this!\n"),
