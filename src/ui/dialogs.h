@@ -5,6 +5,7 @@
 #include <QString>
 #include <QUrl>
 
+class QFileDialog;
 class QWidget;
 
 namespace zodiara::ui {
@@ -40,5 +41,11 @@ public:
     QString chooseFile(QWidget* parent, const FileRequest& request) override;
     void openUrl(const QUrl& url) override;
 };
+
+// The set-up of the file dialogs SystemDialogs shows: Qt's own dialog, whose browsing the
+// program controls, with an icon provider that tells files apart by their names alone, so
+// that listing a folder or completing a typed name never reads a file's contents (reading
+// some files never ends, /proc/kmsg for one).
+void ConfigureFileDialog(QFileDialog& dialog, const FileRequest& request);
 
 }  // namespace zodiara::ui
