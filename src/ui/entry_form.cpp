@@ -2,6 +2,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
+#include <QLocale>
+#include <QTime>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -19,6 +22,7 @@
 #include "links.h"
 #include "panel_fonts.h"
 #include "zone_entries.h"
+#include "zone_match.h"
 
 namespace zodiara::ui {
 namespace {
@@ -245,6 +249,7 @@ EntryForm::EntryForm(UserDialogs& dialogs, QWidget* parent)
     watchKeys(dialogs);
     loadLists();
     setValues(zodiara::FormValues{});
+    watchPlace();
 }
 
 template <class Widget>
@@ -302,7 +307,12 @@ void EntryForm::createLayout() {
     addRow(MakeLabel(QStringLiteral("Ti&me Of Birth:"), at(Control::Hour)),
            {at(Control::Hour), at(Control::Minute), MakeHint(QStringLiteral("HH/MM/SS"))});
     addRow(nullptr, {at(Control::DaylightSaving)});
-    addRow(MakeLabel(QStringLiteral("Time &Zone:"), at(Control::Zone)), {at(Control::Zone)});
+    zoneNotice_ = new QLabel;
+    zoneNotice_->setObjectName(QStringLiteral("lblZoneNotice"));
+    zoneNotice_->setWordWrap(true);
+    zoneNotice_->setMaximumWidth(260);
+    zoneNotice_->hide();
+    addRow(MakeLabel(QStringLiteral("Time &Zone:"), at(Control::Zone)), {at(Control::Zone), zoneNotice_});
     addRow(MakeLabel(QStringLiteral("&Latitude:"), at(Control::LatDeg)),
            {at(Control::LatDeg), at(Control::LatMin), MakeHint(QStringLiteral("DEG/MIN")),
             frameOf(kLatitudeDirection)});
@@ -391,6 +401,9 @@ zodiara::FormValues EntryForm::values() const {
 }
 
 void EntryForm::setValues(const zodiara::FormValues& f) {
+    // Values from elsewhere (an opened file) bring their own zone: the place used before
+    // no longer speaks for the form.
+    forgetPlace();
     for (const Row& row : kRows) {
         switch (row.kind) {
             case Kind::TextBox:
@@ -471,6 +484,52 @@ void EntryForm::findLocation() {
     });
 }
 
+void EntryForm::watchPlace() {
+    for (const Control id : {Control::Day, Control::Month, Control::Year, Control::Hour, Control::Minute, Control::Zone})
+        connect(control<QComboBox>(id), &QComboBox::currentIndexChanged, this, &EntryForm::checkZoneAgainstPlace);
+    connect(control<QCheckBox>(Control::DaylightSaving), &QCheckBox::stateChanged, this,
+            &EntryForm::checkZoneAgainstPlace);
+    // Coordinates of the user's own make a place of the user's own.
+    for (const Control id : {Control::LatDeg, Control::LatMin, Control::LonDeg, Control::LonMin})
+        connect(control<QLineEdit>(id), &QLineEdit::textEdited, this, &EntryForm::forgetPlace);
+    for (const Control id : {Control::South, Control::North, Control::East, Control::West})
+        connect(control<QRadioButton>(id), &QRadioButton::clicked, this, &EntryForm::forgetPlace);
+}
+
+void EntryForm::forgetPlace() {
+    usedPlace_.reset();
+    if (zoneNotice_) zoneNotice_->hide();
+}
+
+// The form's clock and the place's agree when they are the same number of minutes east of
+// Universal Time, however each gets there: the calculation takes the zone entry's offset
+// plus an hour when daylight saving is ticked (or grayed), so "Eastern Standard Time" with
+// the box ticked agrees with New York in July (UTC-4:00) as much as an entry of UTC-4:00
+// without it does, and a daylight entry with the box ticked as well is an hour off.
+void EntryForm::checkZoneAgainstPlace() {
+    if (!usedPlace_ || !zoneNotice_) return;
+    const auto number = [this](Control id) { return control<QComboBox>(id)->currentText().toInt(); };
+    const int month = control<QComboBox>(Control::Month)->currentIndex() + 1;
+    const QDate date(number(Control::Year), month, number(Control::Day));
+    const ZoneAtTime clock = ZoneAtLocalTime(usedPlace_->timeZone, date,
+                                             QTime(number(Control::Hour), number(Control::Minute)),
+                                             usedPlace_->country);
+    const bool daylightTicked = control<QCheckBox>(Control::DaylightSaving)->checkState() != Qt::Unchecked;
+    const int formOffset = ZoneEntryOffsetMinutes(zoneIndex()) + (daylightTicked ? 60 : 0);
+    // A date the calendar lacks has no clock to compare; the input check speaks of it.
+    if (!clock.known || clock.offsetMinutes == formOffset) {
+        zoneNotice_->hide();
+        return;
+    }
+    const QString dateText =
+        QStringLiteral("%1 %2 %3").arg(number(Control::Day)).arg(QLocale::c().monthName(month)).arg(number(Control::Year));
+    zoneNotice_->setText(QStringLiteral("%1 on %2 keeps %3 (%4), not %5.")
+                             .arg(usedPlace_->name, dateText, FormatUtcOffset(clock.offsetMinutes),
+                                  clock.daylight ? QStringLiteral("daylight time") : QStringLiteral("standard time"),
+                                  FormatUtcOffset(formOffset)));
+    zoneNotice_->show();
+}
+
 void EntryForm::usePlace(const PlaceChoice& place) {
     control<QLineEdit>(Control::LatDeg)->setText(QString::number(place.latDeg));
     control<QLineEdit>(Control::LatMin)->setText(QString::number(place.latMin));
@@ -482,6 +541,15 @@ void EntryForm::usePlace(const PlaceChoice& place) {
                   !place.east);
     if (place.zoneIndex >= 0) SelectIndex(control<QComboBox>(Control::Zone), place.zoneIndex);
     control<QCheckBox>(Control::DaylightSaving)->setCheckState(Qt::Unchecked);
+    usedPlace_ = place;
+    checkZoneAgainstPlace();
+    if (place.zoneIndex >= 0) return;
+    // The zone stays as it was, for the user to choose.
+    dialogs_.showMessage(window(), MessageIcon::Information,
+                         QStringLiteral("No entry of the time zone list has the clock of %1 at this date and time. "
+                                        "Please choose the time zone.")
+                             .arg(place.name.isEmpty() ? QStringLiteral("this place") : place.name));
+    control<QComboBox>(Control::Zone)->setFocus(Qt::OtherFocusReason);
 }
 
 void EntryForm::setLocationSearch(LocationSearchHook hook) {

@@ -12,10 +12,13 @@
 #include <QGroupBox>
 #include <QList>
 #include <array>
+#include <optional>
 
 #include "chart/form_values.h"
 #include "chart/validation.h"
 #include "location_request.h"
+
+class QLabel;
 
 namespace zodiara::ui {
 
@@ -46,9 +49,16 @@ public:
     // selects the direction the check asks for.
     void showFailure(const zodiara::ValidationFailure& failure);
 
-    // Fills latitude, longitude, both directions and the zone entry (when one is given),
-    // and clears daylight saving.
+    // Fills latitude, longitude, both directions and the zone entry, and clears daylight
+    // saving. When no entry has the place's offset the zone is left for the user: a
+    // message says so and the focus goes to the zone list. From then on the zone notice
+    // watches the place (see zoneNotice()).
     void usePlace(const PlaceChoice& place);
+    // Beside the zone list: shown while the form's clock (the zone entry, plus an hour when
+    // daylight saving is ticked) differs from the offset in force at the used place on the
+    // form's date and time, hidden while they agree. It only informs; nothing in the form
+    // changes by it. New coordinates typed, or values put in (an opened file), end the watch.
+    QLabel* zoneNotice() const { return zoneNotice_; }
     // The outside location search that Command1 hands the place to; none by default.
     void setLocationSearch(LocationSearchHook hook);
 
@@ -76,8 +86,13 @@ private:
     void createLayout();
     void watchKeys(UserDialogs& dialogs);
     void loadLists();
+    void watchPlace();
+    void forgetPlace();
+    void checkZoneAgainstPlace();
 
     UserDialogs& dialogs_;
+    std::optional<PlaceChoice> usedPlace_;  // the place last used, while its zone is watched
+    QLabel* zoneNotice_ = nullptr;
     LocationSearchHook locationSearch_;
     std::array<QWidget*, static_cast<std::size_t>(Control::Count)> controls_{};
 };

@@ -1,5 +1,8 @@
 #include "links.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QString>
 
 #include "dialogs.h"
@@ -32,6 +35,16 @@ QUrl PageUrl(WebPage page) {
     for (const auto& entry : kPages)
         if (entry.page == page) return QUrl(QString::fromLatin1(entry.url));
     return {};
+}
+
+QUrl HelpAddress() {
+    const QString manual = QStringLiteral("zodiara/manual/index.html");
+    QString path = QStandardPaths::locate(QStandardPaths::GenericDataLocation, manual);
+    if (path.isEmpty()) {
+        const QString besideProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/../share/") + manual;
+        if (QFileInfo(besideProgram).isFile()) path = QFileInfo(besideProgram).canonicalFilePath();
+    }
+    return path.isEmpty() ? PageUrl(WebPage::OnlineHelp) : QUrl::fromLocalFile(path);
 }
 
 void OpenWebPage(UserDialogs& dialogs, const QUrl& url) {

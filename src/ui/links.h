@@ -21,6 +21,11 @@ enum class WebPage {
 
 QUrl PageUrl(WebPage page);
 
+// The manual installed with the program when it is there (zodiara/manual/index.html in the
+// desktop's data folders, then in ../share next to the executable), the online help page
+// otherwise.
+QUrl HelpAddress();
+
 // Asks the desktop to open the address; never waits and reports nothing.
 void OpenWebPage(UserDialogs& dialogs, const QUrl& url);
 inline void OpenWebPage(UserDialogs& dialogs, WebPage page);

@@ -212,15 +212,18 @@ QUrl WebSearchUrl(const QString& phrase) {
 PlaceChoice ChoiceFor(const Place& place, int zoneIndex) {
     const DegreesMinutes lat = ToDegreesMinutes(place.latitude);
     const DegreesMinutes lon = ToDegreesMinutes(place.longitude);
-    PlaceChoice choice;
-    choice.latDeg = lat.degrees;
-    choice.latMin = lat.minutes;
-    choice.north = lat.positive;
-    choice.lonDeg = lon.degrees;
-    choice.lonMin = lon.minutes;
-    choice.east = lon.positive;
-    choice.zoneIndex = zoneIndex;
-    return choice;
+    return PlaceChoice{
+        .latDeg = lat.degrees,
+        .latMin = lat.minutes,
+        .north = lat.positive,
+        .lonDeg = lon.degrees,
+        .lonMin = lon.minutes,
+        .east = lon.positive,
+        .zoneIndex = zoneIndex,
+        .name = place.name,
+        .country = place.country,
+        .timeZone = place.timeZone,
+    };
 }
 
 LocationSearchHook MakeAtlasLocationSearch(QWidget* parent, UserDialogs& dialogs) {

@@ -12,6 +12,9 @@ struct PlaceChoice {
     int lonDeg = 0, lonMin = 0;   // degrees and minutes of longitude
     bool east = true;
     int zoneIndex = -1;           // zone list entry with exactly the offset in force, -1 none
+    QString name;                 // the place's name, as the atlas gives it ("New York")
+    QString country;              // the place's country
+    QString timeZone;             // its IANA zone ("America/New_York"); empty when unknown
 };
 
 struct LocationRequest {

@@ -16,6 +16,7 @@
 #include "program_identity.h"
 #include "reading_panel.h"
 #include "reading_view.h"
+#include "return_key.h"
 #include "window_placement.h"
 
 namespace zodiara::ui {
@@ -55,6 +56,8 @@ MainWindow::MainWindow(UserDialogs& dialogs, QSettings& settings, QWidget* paren
 
     entryForm_->firstField()->setFocus(Qt::OtherFocusReason);
     showEntryPanel();
+    PressButtonsWithReturn(*this);
+    CentreOnFirstShow(*this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -92,7 +95,9 @@ void MainWindow::createMenus() {
 
     QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
     helpMenu->setObjectName(QStringLiteral("mnuHelp"));
-    helpMenu->addAction(opening("mnuOnline", QStringLiteral("&Online Help"), WebPage::OnlineHelp));
+    QAction* helpAction = item("mnuOnline", QStringLiteral("&Online Help"));
+    connect(helpAction, &QAction::triggered, this, &MainWindow::openHelp);
+    helpMenu->addAction(helpAction);
     helpMenu->addAction(opening("mnuVisit", QStringLiteral("&Visit Us Online"), WebPage::ForumHome));
     helpMenu->addSeparator()->setObjectName(QStringLiteral("mnuHelpSep1"));
     helpMenu->addAction(opening("mnuUpdate", QStringLiteral("Check for Software &Update"), WebPage::Download));
@@ -155,14 +160,6 @@ void MainWindow::setTabOrder() {
     const QList<QWidget*> order = entryForm_->tabOrder() + readingPanel_->tabOrder() +
                                   QList<QWidget*>{forumLink_, coBrandLink_, fullBrandLink_};
     for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
-}
-
-void MainWindow::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    if (!centred_) {
-        centred_ = true;
-        CentreOnScreen(*this);
-    }
 }
 
 ReadingView* MainWindow::readingView() const {
@@ -254,6 +251,13 @@ void MainWindow::openReading() {
     }
 }
 
+void MainWindow::openReadingFile(const QString& path) {
+    if (const auto form = readingFiles_.openFile(path, entryForm_->values())) {
+        entryForm_->setValues(*form);
+        calculate();
+    }
+}
+
 void MainWindow::saveReading() {
     // The birth data of the reading in the panel, with the zone list position of now.
     readingFiles_.save(state_.birth, entryForm_->zoneIndex());
@@ -265,6 +269,10 @@ void MainWindow::showAbout() {
 
 void MainWindow::openPage(WebPage page) {
     OpenWebPage(dialogs_, page);
+}
+
+void MainWindow::openHelp() {
+    OpenWebPage(dialogs_, HelpAddress());
 }
 
 }  // namespace zodiara::ui

@@ -60,12 +60,11 @@ public slots:
     void showEntryPanel();    // cmdBack
     void showReadingPanel();  // the reading's last step
     void openReading();       // cmdOpen
+    // Opens the reading file at `path` as cmdOpen opens a chosen one, and shows its reading.
+    void openReadingFile(const QString& path);
     void saveReading();       // cmdSave
     void showAbout();         // mnuAbout
     void usePrecisePositions(bool on);  // mnuPrecise
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     void createMenus();
@@ -74,12 +73,12 @@ private:
     void setTabOrder();
     void reportInvalidInput(const zodiara::ValidationFailure& failure);
     void openPage(WebPage page);
+    void openHelp();
 
     UserDialogs& dialogs_;
     QSettings& settings_;
     zodiara::ChartState state_;
     ReadingFileFlow readingFiles_;
-    bool centred_ = false;
     QPointer<QWidget> entryFocus_;  // where the focus was when the reading came to the front
 
     QAction* preciseAction_ = nullptr;

@@ -63,6 +63,11 @@ QString ReadingFileFlow::chooseFile(bool save, const QString& title, const QStri
 std::optional<zodiara::FormValues> ReadingFileFlow::open(const zodiara::FormValues& current) {
     const QString path = chooseFile(false, kOpenTitle, QString());
     if (path.isEmpty()) return std::nullopt;
+    return openFile(path, current);
+}
+
+std::optional<zodiara::FormValues> ReadingFileFlow::openFile(const QString& path,
+                                                             const zodiara::FormValues& current) {
     const std::string filePath = ToFileSystemPath(path);
     if (!zodiara::HasReadingFileExtension(filePath)) {
         dialogs_.showMessage(&parent_, MessageIcon::Critical, QString::fromUtf8(zodiara::kCheckFileMessage));

@@ -25,6 +25,9 @@ public:
     // refuses leaves it as it was), or nothing when the user cancelled or the file was
     // refused, in which case the user has been told.
     std::optional<zodiara::FormValues> open(const zodiara::FormValues& current);
+    // The same for a file already chosen (given on the command line): the same checks and
+    // the same messages.
+    std::optional<zodiara::FormValues> openFile(const QString& path, const zodiara::FormValues& current);
 
     // Asks where to save the birth data of the reading in front, with the zone list
     // position of now, and writes it. The file is replaced only once the new one is

@@ -18,13 +18,16 @@ const Atlas& Geonames() {
 
 Place Fixture(const char* name, const char* state, const char* country, const char* code,
               std::uint32_t population) {
-    Place place;
-    place.name = QString::fromUtf8(name);
-    place.state = QString::fromUtf8(state);
-    place.country = QString::fromUtf8(country);
-    place.countryCode = QString::fromUtf8(code);
-    place.population = population;
-    return place;
+    return {
+        .name = QString::fromUtf8(name),
+        .state = QString::fromUtf8(state),
+        .country = QString::fromUtf8(country),
+        .countryCode = QString::fromUtf8(code),
+        .latitude = 0,
+        .longitude = 0,
+        .timeZone = {},
+        .population = population,
+    };
 }
 
 QStringList Names(const std::vector<Place>& places) {

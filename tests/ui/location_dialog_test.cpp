@@ -124,7 +124,13 @@ TEST_F(LocationDialogTest, EachPlaceShowsItsClockOnTheFormsDate) {
         const char* offset;
         const char* daylight;
         const char* entry;
-        PlaceChoice choice;
+        struct {
+            int latDeg, latMin;
+            bool north;
+            int lonDeg, lonMin;
+            bool east;
+            int zoneIndex;
+        } choice;
     };
     const QString none = QStringLiteral("No entry of the zone list has this offset.");
     const Case cases[] = {
@@ -151,9 +157,12 @@ TEST_F(LocationDialogTest, EachPlaceShowsItsClockOnTheFormsDate) {
         testing::Click(UseButton());
         ASSERT_EQ(used.size(), 1u);
         const PlaceChoice& got = used.front();
-        const PlaceChoice& want = c.choice;
+        const auto& want = c.choice;
         EXPECT_EQ(std::tie(got.latDeg, got.latMin, got.north, got.lonDeg, got.lonMin, got.east, got.zoneIndex),
                   std::tie(want.latDeg, want.latMin, want.north, want.lonDeg, want.lonMin, want.east, want.zoneIndex));
+        // The place goes with it, so that the form can keep watching its clock.
+        EXPECT_EQ(std::tie(got.name, got.country, got.timeZone),
+                  std::make_tuple(row->text(kName), row->text(kCountry), row->text(kTimeZone)));
         EXPECT_TRUE(DialogGone());
     }
 }

@@ -9,6 +9,11 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
 
@@ -254,6 +259,32 @@ TEST_F(MainWindowTest, WebItemsAndLinkLabelsOpenTheirPages) {
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
+// Online Help opens the manual installed with the program when there is one, the web page
+// otherwise.
+TEST_F(MainWindowTest, HelpOpensTheInstalledManualWhenThereIsOne) {
+    QTemporaryDir data;
+    const QByteArray home = qgetenv("XDG_DATA_HOME"), dirs = qgetenv("XDG_DATA_DIRS");
+    const auto restore = qScopeGuard([&] {
+        qputenv("XDG_DATA_HOME", home);
+        qputenv("XDG_DATA_DIRS", dirs);
+    });
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.filePath(QStringLiteral("home"))));
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(data.filePath(QStringLiteral("share"))));
+    QAction* help = window.findChild<QAction*>(QStringLiteral("mnuOnline"));
+
+    help->trigger();
+    EXPECT_EQ(dialogs.openedUrls, std::vector<QUrl>{PageUrl(WebPage::OnlineHelp)});
+
+    const QString manual = data.filePath(QStringLiteral("share/zodiara/manual/index.html"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(manual).path()));
+    QFile page(manual);
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.close();
+    dialogs.forget();
+    help->trigger();
+    EXPECT_EQ(dialogs.openedUrls, std::vector<QUrl>{QUrl::fromLocalFile(manual)});
+}
+
 TEST_F(MainWindowTest, AboutShowsTheAboutBoxAndExitClosesTheWindow) {
     QString shown;
     QTimer::singleShot(0, [&] {
@@ -463,6 +494,23 @@ TEST_F(MainWindowTest, AccessKeyGetsTheReading) {
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
+// Return and Enter press the button that has the focus, as Space does.
+TEST_F(MainWindowTest, ReturnAndEnterPressTheFocusedButton) {
+    enterWorkedBirth();
+    QApplication::setActiveWindow(&window);
+    box("txtCountry")->setFocus(Qt::TabFocusReason);
+    PressKey(box("txtCountry"), Qt::Key_Tab);
+    ASSERT_EQ(window.focusWidget(), button("cmdCalculate"));
+    PressKey(button("cmdCalculate"), Qt::Key_Return);
+    EXPECT_TRUE(window.isReadingShown());
+    EXPECT_TRUE(dialogs.messages.empty());
+
+    button("cmdBack")->click();
+    button("cmdOpen")->setFocus(Qt::TabFocusReason);
+    PressKey(button("cmdOpen"), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(dialogs.fileRequests.size(), 1u);
+}
+
 TEST_F(MainWindowTest, AccessKeyOpensASavedReading) {
     QApplication::setActiveWindow(&window);
     PressKey(box("txtName"), Qt::Key_O, Qt::AltModifier);
@@ -576,7 +624,8 @@ TEST_F(MainWindowTest, LocationLookupHandsOverThePlaceAsTyped) {
 
     // The chosen place fills the coordinates, both directions and the zone; DST goes off.
     dst()->setChecked(true);
-    r.usePlace(PlaceChoice{18, 31, true, 73, 51, true, 34});
+    r.usePlace({.latDeg = 18, .latMin = 31, .north = true, .lonDeg = 73, .lonMin = 51, .east = true, .zoneIndex = 34,
+                .name = "Pune", .country = "India", .timeZone = "Asia/Kolkata"});
     const FormValues f = window.formValues();
     EXPECT_EQ(f.latDegText, "18");
     EXPECT_EQ(f.latMinText, "31");
@@ -587,13 +636,89 @@ TEST_F(MainWindowTest, LocationLookupHandsOverThePlaceAsTyped) {
     EXPECT_EQ(f.zoneIndex, 34);
     EXPECT_EQ(f.daylightSaving, zodiara::CheckState::Unchecked);
 
-    // No zone found: the zone stays; South and West are set.
-    r.usePlace(PlaceChoice{33, 52, false, 151, 12, false, -1});
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_FALSE(child<QLabel>("lblZoneNotice")->isVisible());
+
+    // No zone entry has the place's clock: the zone stays for the user to choose, and the
+    // user is told so; South and West are set.
+    button("cmdCalculate")->setFocus();
+    r.usePlace({.latDeg = 27, .latMin = 42, .north = true, .lonDeg = 85, .lonMin = 19, .east = true,
+                .zoneIndex = -1, .name = "Kathmandu", .country = "Nepal", .timeZone = "Asia/Kathmandu"});
+    r.usePlace({.latDeg = 33, .latMin = 52, .north = false, .lonDeg = 151, .lonMin = 12, .east = false,
+                .zoneIndex = -1, .name = "Nowhere", .country = {}, .timeZone = {}});
     const FormValues g = window.formValues();
     EXPECT_EQ(g.zoneIndex, 34);
     EXPECT_TRUE(g.southSelected && !g.northSelected);
     EXPECT_TRUE(g.westSelected && !g.eastSelected);
     EXPECT_EQ(g.lonDegText, "151");
+    EXPECT_EQ(dialogs.messages,
+              (std::vector<ScriptedDialogs::Message>{
+                  {MessageIcon::Information, "No entry of the time zone list has the clock of Kathmandu at this "
+                                             "date and time. Please choose the time zone."},
+                  {MessageIcon::Information, "No entry of the time zone list has the clock of Nowhere at this "
+                                             "date and time. Please choose the time zone."}}));
+    EXPECT_EQ(window.focusWidget(), list("cboTimeZone"));
+}
+
+// After a place was used, the notice beside the zone list says when the form's clock (the
+// zone entry, plus an hour for daylight saving) is not the place's at the form's date and
+// time. It changes nothing in the form.
+TEST_F(MainWindowTest, ZoneNoticeWatchesTheClockOfTheUsedPlace) {
+    enterWorkedBirth();  // 15 July 1980, 10:30, Eastern Standard Time
+    pick("cboMonth", QStringLiteral("January"));
+    QLabel* notice = child<QLabel>("lblZoneNotice");
+    EXPECT_FALSE(notice->isVisible());
+    std::vector<LocationRequest> requests;
+    window.setLocationSearch([&](const LocationRequest& r) { requests.push_back(r); });
+    button("Command1")->click();
+    ASSERT_EQ(requests.size(), 1u);
+    const int est = list("cboTimeZone")->findText(QStringLiteral("Eastern Standard Time,EST,-5.0"));
+    requests.front().usePlace({.latDeg = 40, .latMin = 43, .north = true, .lonDeg = 74, .lonMin = 0, .east = false,
+                               .zoneIndex = est, .name = "New York", .country = "United States of America",
+                               .timeZone = "America/New_York"});
+    EXPECT_FALSE(notice->isVisible()) << "EST is New York's clock in January";
+
+    const QString july = QStringLiteral("New York on 15 July 1980 keeps UTC-4:00 (daylight time), ");
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        QString shown;  // empty: no notice
+    } steps[] = {
+        {"summer date", [&] { pick("cboMonth", QStringLiteral("July")); }, july + "not UTC-5:00."},
+        {"daylight saving ticked", [&] { dst()->setChecked(true); }, {}},
+        {"daylight entry as well", [&] { pick("cboTimeZone", QStringLiteral("Eastern Daylight Time,EDT,-4.0")); },
+         july + "not UTC-3:00."},
+        {"daylight entry alone", [&] { dst()->setChecked(false); }, {}},
+        {"back to winter", [&] { pick("cboMonth", QStringLiteral("January")); },
+         "New York on 15 January 1980 keeps UTC-5:00 (standard time), not UTC-4:00."},
+        {"the hour before the clocks went forward",
+         [&] {
+             pick("cboMonth", QStringLiteral("April"));
+             pick("cboDate", QStringLiteral("27"));
+             pick("cboHour", QStringLiteral("1"));
+         },
+         "New York on 27 April 1980 keeps UTC-5:00 (standard time), not UTC-4:00."},
+        {"the hour after", [&] { pick("cboHour", QStringLiteral("3")); }, {}},
+        {"coordinates typed by the user end the watch",
+         [&] {
+             pick("cboMonth", QStringLiteral("January"));
+             type("txtLatD", QStringLiteral("1"));
+         },
+         {}},
+        {"and it stays ended", [&] { pick("cboYear", QStringLiteral("1990")); }, {}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        step.act();
+        EXPECT_EQ(notice->isVisible(), !step.shown.isEmpty());
+        if (!step.shown.isEmpty()) {
+            EXPECT_EQ(notice->text(), step.shown);
+        }
+    }
+    // Only the user changed the form.
+    EXPECT_EQ(list("cboTimeZone")->currentText(), QStringLiteral("Eastern Daylight Time,EDT,-4.0"));
+    EXPECT_FALSE(dst()->isChecked());
+    EXPECT_TRUE(dialogs.messages.empty());
 }
 
 }  // namespace

@@ -241,6 +241,40 @@ TEST_F(ReadingFilesTest, RefusedFileChangesNothing) {
     }
 }
 
+// "zodiara FILE.zdr": the file given opens without a dialog, with the checks and messages
+// of the open command, and its reading comes to the front.
+TEST_F(ReadingFilesTest, FileGivenOnTheCommandLineOpensAsTheOpenCommandDoes) {
+    calculateWorkedBirth();
+    const QString good = path(QStringLiteral("good.zdr"));
+    save(good);
+    ASSERT_TRUE(WriteBytes(path(QStringLiteral("reading.ZDR")), BytesOf(good)));
+
+    MainWindow started{dialogs, settings};
+    started.show();
+    ProcessEvents();
+    const struct {
+        const char* name;
+        const char* message;  // nullptr: none; "" a message naming the file
+    } refused[] = {{"reading.ZDR", "Please Check The File."}, {"missing.zdr", ""}};
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.name);
+        dialogs.forget();
+        started.openReadingFile(path(QLatin1String(c.name)));
+        const auto message = dialogs.onlyMessage();
+        if (*c.message) EXPECT_EQ(message.text, QLatin1String(c.message));
+        else EXPECT_TRUE(message.text.contains(path(QLatin1String(c.name)))) << message.text.toStdString();
+        EXPECT_FALSE(started.isReadingShown());
+    }
+
+    dialogs.forget();
+    started.openReadingFile(good);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(dialogs.fileRequests.empty());
+    EXPECT_TRUE(started.isReadingShown());
+    EXPECT_EQ(started.formValues(), window.formValues());
+    EXPECT_EQ(started.chartState().result, window.chartState().result);
+}
+
 TEST_F(ReadingFilesTest, FailedSaveTellsOnceNamingTheFileAndKeepsWhatWasThere) {
     calculateWorkedBirth();
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.zdr")));
