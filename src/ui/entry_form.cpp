@@ -307,12 +307,13 @@ void EntryForm::createLayout() {
     addRow(MakeLabel(QStringLiteral("Ti&me Of Birth:"), at(Control::Hour)),
            {at(Control::Hour), at(Control::Minute), MakeHint(QStringLiteral("HH/MM/SS"))});
     addRow(nullptr, {at(Control::DaylightSaving)});
+    addRow(MakeLabel(QStringLiteral("Time &Zone:"), at(Control::Zone)), {at(Control::Zone)});
+    // Right under the zone list, as wide as the fields; it takes no room while hidden.
     zoneNotice_ = new QLabel;
     zoneNotice_->setObjectName(QStringLiteral("lblZoneNotice"));
     zoneNotice_->setWordWrap(true);
-    zoneNotice_->setMaximumWidth(260);
     zoneNotice_->hide();
-    addRow(MakeLabel(QStringLiteral("Time &Zone:"), at(Control::Zone)), {at(Control::Zone), zoneNotice_});
+    left->addWidget(zoneNotice_, row++, 1);
     addRow(MakeLabel(QStringLiteral("&Latitude:"), at(Control::LatDeg)),
            {at(Control::LatDeg), at(Control::LatMin), MakeHint(QStringLiteral("DEG/MIN")),
             frameOf(kLatitudeDirection)});

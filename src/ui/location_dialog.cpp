@@ -170,8 +170,11 @@ void LocationDialog::useSelectedPlace() {
     if (row < 0) return;
     const PlaceChoice choice = ChoiceFor(places_[static_cast<std::size_t>(row)],
                                          zones_[static_cast<std::size_t>(row)].zoneIndex);
-    if (request_.usePlace) request_.usePlace(choice);
+    // The window closes first, so that whatever the form tells the user about the place
+    // appears over the form alone.
+    const auto usePlace = request_.usePlace;
     accept();
+    if (usePlace) usePlace(choice);
 }
 
 void LocationDialog::searchWeb() {
