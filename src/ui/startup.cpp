@@ -40,7 +40,7 @@ ExitScreen* Session::exitScreen() const {
 
 std::unique_ptr<Session> Session::start(UserDialogs& dialogs, const QString& lockPath,
                                         std::unique_ptr<QSettings> settings, QDate today,
-                                        const MainWindowSetup& setup) {
+                                        const MainWindowSetup& setup, const QString& readingFile) {
     auto instance = std::make_unique<SingleInstance>(lockPath);
     switch (instance->tryAcquire()) {
         case SingleInstance::Outcome::Acquired: break;
@@ -64,6 +64,12 @@ std::unique_ptr<Session> Session::start(UserDialogs& dialogs, const QString& loc
     // without a question, and the main window opens all the same.
     UpdateReminder(dialogs, *session->settings_, today);
     session->openMainWindow(setup);
+    if (!readingFile.isEmpty()) {
+        // Queued, so that the window is on screen and a refused file's message appears over it.
+        MainWindow* window = session->mainWindow_;
+        QMetaObject::invokeMethod(
+            window, [window, readingFile] { window->openReadingFile(readingFile); }, Qt::QueuedConnection);
+    }
     return session;
 }
 
@@ -109,15 +115,9 @@ int RunZodiara(QApplication& app, UserDialogs& dialogs, const QString& readingFi
     const auto useAtlas = [&dialogs](MainWindow& window) {
         window.setLocationSearch(MakeAtlasLocationSearch(&window, dialogs));
     };
-    const auto session =
-        Session::start(dialogs, DefaultLockPath(), std::move(settings), QDate::currentDate(), useAtlas);
+    const auto session = Session::start(dialogs, DefaultLockPath(), std::move(settings), QDate::currentDate(),
+                                        useAtlas, readingFile);
     if (!session) return 0;
-    if (!readingFile.isEmpty()) {
-        // Once the window is on screen, so that the messages of a refused file appear over it.
-        QMetaObject::invokeMethod(
-            session->mainWindow(), [window = session->mainWindow(), readingFile] { window->openReadingFile(readingFile); },
-            Qt::QueuedConnection);
-    }
     return app.exec();
 }
 

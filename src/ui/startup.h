@@ -30,11 +30,13 @@ class Session : public QObject {
     Q_OBJECT
 public:
     // Start-up in its order: refuse a second copy, run the update reminder, show the main
-    // window, which keeps its own choices in the same store. A second copy tells the user,
-    // ends through QuitApplication and gives nothing back; it reads and writes no setting.
+    // window, which keeps its own choices in the same store. A `readingFile` given is opened
+    // in the main window once the event loop runs, that is once the window shows, as "Open
+    // Previously Saved Reading" opens a chosen one. A second copy tells the user, ends
+    // through QuitApplication and gives nothing back; it reads and writes no setting.
     static std::unique_ptr<Session> start(UserDialogs& dialogs, const QString& lockPath,
                                           std::unique_ptr<QSettings> settings, QDate today,
-                                          const MainWindowSetup& setup = {});
+                                          const MainWindowSetup& setup = {}, const QString& readingFile = {});
     ~Session() override;
 
     MainWindow* mainWindow() const;

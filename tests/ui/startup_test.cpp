@@ -116,6 +116,25 @@ TEST_F(StartupTest, SecondCopyIsToldAndEndsWithoutTouchingTheSettings) {
     EXPECT_TRUE(first.isHeld());
 }
 
+// "zodiara FILE.zdr": the file is opened in the main window once it shows, with the checks
+// and messages of the open command.
+TEST_F(StartupTest, AReadingFileGivenIsOpenedOnceTheWindowShows) {
+    const QString notReading = dir_.filePath(QStringLiteral("notes.txt"));
+    QFile file(notReading);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const auto session =
+        Session::start(dialogs_, lockPath(), std::make_unique<QSettings>(iniPath(), QSettings::IniFormat), kToday, {},
+                       notReading);
+    ASSERT_TRUE(session);
+    EXPECT_TRUE(script_.messages.empty()) << "not before the window is on screen";
+    EXPECT_TRUE(testing::WaitUntil([&] { return !script_.messages.empty(); }));
+    EXPECT_TRUE(session->mainWindow()->isVisible());
+    EXPECT_EQ(script_.messages,
+              (std::vector<ScriptedDialogs::Message>{{MessageIcon::Critical, QStringLiteral("Please Check The File.")}}));
+    EXPECT_TRUE(script_.fileRequests.empty());
+}
+
 // Only a live copy's lock keeps the program out; a lock that cannot be made here lets it
 // start (and says why on standard error).
 TEST_F(StartupTest, ALockThatCannotBeMadeDoesNotStopStartUp) {
