@@ -28,7 +28,7 @@ run:
 
 # The tests that can see the user's language and locale (the window, the command line, the
 # atlas) run a second time as on a German desktop.
-LOCALE_TESTS := ^(ui|cli|core_atlas_test|core_time_zones_test|core_coordinates_test)$$
+LOCALE_TESTS := ^(ui_.*|cli_.*|core_atlas_test|core_time_zones_test|core_coordinates_test)$$
 OTHER_LOCALE := LANGUAGE=de LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8
 
 test: all
