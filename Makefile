@@ -26,8 +26,14 @@ run:
 	cmake --build $(BUILD) -j $(JOBS) --target zodiara zodiara-cli
 	@scripts/run-zodiara $(BUILD)/bin
 
+# The tests that can see the user's language and locale (the window, the command line, the
+# atlas) run a second time as on a German desktop.
+LOCALE_TESTS := ^(ui_.*|cli_.*|core_atlas_test|core_time_zones_test|core_coordinates_test)$$
+OTHER_LOCALE := LANGUAGE=de LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8
+
 test: all
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && $(OTHER_LOCALE) ctest --output-on-failure -j $(JOBS) -L '$(LOCALE_TESTS)'
 	$(MAKE) --no-print-directory test-asan
 	$(MAKE) --no-print-directory fuzz-smoke
 

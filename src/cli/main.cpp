@@ -35,12 +35,13 @@ int PrintZones() {
 // The form as a fresh window shows it, with a reading file's values put into its controls.
 std::optional<int> FormFromFile(const std::string& path, FormValues& form) {
     if (!HasReadingFileExtension(path)) return Refuse(std::string(kCheckFileMessage));
-    const Result<std::string> content = ReadReadingFile(path);
-    if (!content) {
-        std::cerr << content.error().message << '\n';
+    // Unlike the window, a file that is empty or cut off is reported as such, with its name.
+    const Result<ReadingLines> lines = ReadCompleteReadingFile(path);
+    if (!lines) {
+        std::cerr << lines.error().message << '\n';
         return kExitFileFailure;
     }
-    if (const Status applied = ApplyReadingFile(*content, form); !applied) return Refuse(applied.error().message);
+    ApplyReadingLines(*lines, form);
     return std::nullopt;
 }
 
@@ -59,6 +60,11 @@ int Save(const std::string& path, const ChartState& state, int zoneIndex) {
             lost += fmt::format("{}{} would lose \"{}\"", lost.empty() ? "" : "; ", field.field, field.characters);
         std::cerr << fmt::format("Not saved to \"{}\": a reading file cannot hold every character ({}).\n", path,
                                  lost);
+        return kExitFileFailure;
+    }
+    if (!encoded.tooLong.empty()) {
+        std::cerr << fmt::format("Not saved to \"{}\": the {} is longer than a reading file holds ({} characters).\n",
+                                 path, encoded.tooLong.front(), kMaxReadingLineBytes);
         return kExitFileFailure;
     }
     if (const Status written = WriteFileAtomically(path, encoded.bytes); !written) {

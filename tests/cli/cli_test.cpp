@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <unistd.h>
@@ -225,6 +226,88 @@ TEST_F(CliTest, SavedFileOpensToTheSameChart) {
     const Result opened = Run({"--open", (dir / "reading.zdr").string(), "--format", "json"});
     ASSERT_EQ(opened.status, 0) << opened.err;
     EXPECT_EQ(opened.out, saved.out);
+}
+
+// Whatever is saved opens again: a name longer than the old 4,096-byte line limit saves and
+// opens; one longer than any line a reading file holds is refused before anything is written.
+TEST_F(CliTest, LongNamesSaveAndOpenOrAreRefusedByName) {
+    const struct {
+        std::size_t length;
+        bool saved;
+    } cases[] = {{4097, true}, {32767, true}, {32768, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        const fs::path file = dir / ("long" + std::to_string(c.length) + ".zdr");
+        auto args = With(WorkedRun(), "--name", std::string(c.length, 'A'));
+        args.insert(args.end(), {"--format", "json", "--save", file.string()});
+        const Result saved = Run(args);
+        if (!c.saved) {
+            EXPECT_EQ(saved.status, 1);
+            EXPECT_EQ(saved.err, "Not saved to \"" + file.string() +
+                                     "\": the Name is longer than a reading file holds (32767 characters).\n");
+            EXPECT_FALSE(fs::exists(file));
+            continue;
+        }
+        ASSERT_EQ(saved.status, 0) << saved.err;
+        const Result opened = Run({"--open", file.string(), "--format", "json"});
+        ASSERT_EQ(opened.status, 0) << opened.err;
+        EXPECT_EQ(opened.out, saved.out);
+        EXPECT_EQ(nlohmann::json::parse(opened.out)["birth"]["Name"], std::string(c.length, 'A'));
+    }
+}
+
+// Files with other line ends than CR LF open the same.
+TEST_F(CliTest, FilesWithLfOrCrLineEndsOpenTheSame) {
+    auto args = WorkedRun();
+    args.insert(args.end(), {"--format", "json", "--save", (dir / "crlf.zdr").string()});
+    const Result saved = Run(args);
+    ASSERT_EQ(saved.status, 0) << saved.err;
+    const std::string crlf = ReadAll(dir / "crlf.zdr");
+    for (const char* lineEnd : {"\n", "\r"}) {
+        std::string bytes;
+        for (const char c : crlf)
+            if (c == '\n') bytes += lineEnd;
+            else if (c != '\r') bytes += c;
+        std::ofstream(dir / "other.zdr", std::ios::binary) << bytes;
+        const Result opened = Run({"--open", (dir / "other.zdr").string(), "--format", "json"});
+        EXPECT_EQ(opened.status, 0) << opened.err;
+        EXPECT_EQ(opened.out, saved.out);
+    }
+}
+
+// A file that is no complete reading file is reported as a file problem, with its name.
+TEST_F(CliTest, FileProblemsNameTheFileAndTheReason) {
+    auto args = WorkedRun();
+    args.insert(args.end(), {"--save", (dir / "good.zdr").string()});
+    ASSERT_EQ(Run(args).status, 0);
+    const std::string good = ReadAll(dir / "good.zdr");
+    std::size_t fiveLines = 0;
+    for (int i = 0; i < 5; ++i) fiveLines = good.find('\n', fiveLines) + 1;
+
+    const fs::path fifo = dir / "pipe.zdr";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string reason;
+    } cases[] = {
+        {"empty.zdr", "", "Cannot read \"{}\": the file is empty"},
+        {"cut.zdr", good.substr(0, fiveLines), "Cannot read \"{}\": the file ends after 5 of 17 lines"},
+        {"long.zdr", std::string(40000, '\xB6') + "\r\n",
+         "Cannot read \"{}\": line 1 is longer than 32767 bytes"},
+        {"pipe.zdr", "", "Cannot open \"{}\": not a regular file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = dir / c.name;
+        if (!fs::exists(file)) std::ofstream(file, std::ios::binary) << c.bytes;
+        const Result r = Run({"--open", file.string()});
+        EXPECT_EQ(r.status, 1);
+        std::string expected = c.reason;
+        expected.replace(expected.find("{}"), 2, file.string());
+        EXPECT_EQ(r.err, expected + "\n");
+        EXPECT_TRUE(r.out.empty());
+    }
 }
 
 TEST_F(CliTest, FileFailures) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/temp_folder.h"
+#include "chart/validation.h"
 #include "chart/zones.h"
 #include "run/chart_state.h"
 #include "run/reading_form.h"
@@ -34,9 +35,9 @@ std::string Stored(std::string_view cp1252) {
     return out;
 }
 
-std::string FileOf(const std::vector<std::string>& cp1252Lines) {
+std::string FileOf(const std::vector<std::string>& cp1252Lines, const std::string& lineBreak = "\r\n") {
     std::string out;
-    for (const auto& line : cp1252Lines) out += Stored(line) + "\r\n";
+    for (const auto& line : cp1252Lines) out += Stored(line) + lineBreak;
     return out;
 }
 
@@ -129,12 +130,13 @@ TEST(EncodeReadingFile, ReportsPerFieldTheCharactersItCannotStore) {
     EXPECT_EQ(encoded.lost, expected);
 
     // The rest of each value is kept.
-    const auto lines = DecodeReadingFile(encoded.bytes);
-    ASSERT_TRUE(lines);
-    EXPECT_EQ((*lines)[0], "Zo ngstrm");
-    EXPECT_EQ((*lines)[14], "\u20AC\u00AA");
-    EXPECT_EQ((*lines)[15], "Texas");
-    EXPECT_EQ((*lines)[16], " x");
+    const auto decoded = DecodeReadingFile(encoded.bytes);
+    ASSERT_TRUE(decoded);
+    const auto& lines = decoded->lines;
+    EXPECT_EQ(lines[0], "Zo ngstrm");
+    EXPECT_EQ(lines[14], "\u20AC\u00AA");
+    EXPECT_EQ(lines[15], "Texas");
+    EXPECT_EQ(lines[16], " x");
 }
 
 TEST(EncodeReadingFile, ReportsBrokenUtf8AsReplacementCharacters) {
@@ -144,6 +146,35 @@ TEST(EncodeReadingFile, ReportsBrokenUtf8AsReplacementCharacters) {
     ASSERT_EQ(encoded.lost.size(), 1u);
     EXPECT_EQ(encoded.lost[0], (LostCharacters{"Name", "\uFFFD"}));
     EXPECT_TRUE(encoded.bytes.starts_with(Stored("Ann") + "\r\n"));
+}
+
+// Whatever may be saved opens again: a free-text field up to the longest line the reader
+// takes is written, a longer one is reported (and the caller does not write the file).
+TEST(EncodeReadingFile, ReportsFieldsTooLongToOpenAgain) {
+    const std::string longest(kMaxReadingLineBytes, 'A');
+    struct Case {
+        const char* what;
+        std::string name, city;
+        std::vector<std::string> tooLong;
+    };
+    const Case cases[] = {
+        {"longest name", longest, "New York", {}},
+        {"longest name after a lost character", longest + "\u00EB", "New York", {}},
+        {"one more", longest + "A", "New York", {"Name"}},
+        {"two fields", longest + "A", longest + "AB", {"Name", "City"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BirthData b = WorkedRunBirth();
+        b.Name = c.name;
+        b.City = c.city;
+        const auto encoded = EncodeReadingFile(b, kWorkedRunZone);
+        EXPECT_EQ(encoded.tooLong, c.tooLong);
+        if (!encoded.tooLong.empty()) continue;
+        const auto decoded = DecodeReadingFile(encoded.bytes);
+        ASSERT_TRUE(decoded) << decoded.error().message;
+        EXPECT_EQ(decoded->lines[0], longest);
+    }
 }
 
 // ---------------------------------------------------------------------------------------
@@ -160,9 +191,10 @@ TEST(HasReadingFileExtension, ComparesTheLastThreeCharactersExactly) {
 }
 
 TEST(DecodeReadingFile, ReadsBackWhatWasWritten) {
-    const auto lines = DecodeReadingFile(EncodeReadingFile(WorkedRunBirth(), kWorkedRunZone).bytes);
-    ASSERT_TRUE(lines);
-    EXPECT_EQ(*lines, LinesOf(kWorkedRunLines));
+    const auto decoded = DecodeReadingFile(EncodeReadingFile(WorkedRunBirth(), kWorkedRunZone).bytes);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->lines, LinesOf(kWorkedRunLines));
+    EXPECT_EQ(decoded->linesFound, kReadingFileLines);
 }
 
 TEST(DecodeReadingFile, LineBreaksAndMissingLines) {
@@ -170,21 +202,30 @@ TEST(DecodeReadingFile, LineBreaksAndMissingLines) {
         const char* what;
         std::string bytes;
         ReadingLines expected;
+        int linesFound;
     };
     const Case cases[] = {
-        {"empty file", "", ReadingLines{}},
+        {"empty file", "", ReadingLines{}, 0},
         {"ends early, last line without a break", Stored("abc") + "\r\n" + Stored("7"),
-         LinesOf({"abc", "7"})},
+         LinesOf({"abc", "7"}), 2},
         {"LF alone ends a line", Stored("a") + "\n" + Stored("b") + "\n\n" + Stored("c"),
-         LinesOf({"a", "b", "", "c"})},
-        {"bytes below 85 are skipped", "\xB6\x01\x54\xB7\r\n", LinesOf({"ab"})},
-        {"code page bytes become UTF-8", Stored("\x80\xAA") + "\r\n", LinesOf({"\u20AC\u00AA"})},
+         LinesOf({"a", "b", "", "c"}), 4},
+        {"CR alone ends a line", Stored("a") + "\r" + Stored("b") + "\r\r" + Stored("c") + "\r",
+         LinesOf({"a", "b", "", "c"}), 4},
+        {"CR LF, LF and CR mixed; LF CR is two breaks",
+         Stored("a") + "\r\n" + Stored("b") + "\n\r" + Stored("c") + "\r\r\n" + Stored("d"),
+         LinesOf({"a", "b", "", "c", "", "d"}), 6},
+        {"a file of CR-ended lines", FileOf(kWorkedRunLines, "\r"),
+         LinesOf(kWorkedRunLines), kReadingFileLines},
+        {"bytes below 85 are skipped", "\xB6\x01\x54\xB7\r\n", LinesOf({"ab"}), 1},
+        {"code page bytes become UTF-8", Stored("\x80\xAA") + "\r\n", LinesOf({"\u20AC\u00AA"}), 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto lines = DecodeReadingFile(c.bytes);
-        ASSERT_TRUE(lines);
-        EXPECT_EQ(*lines, c.expected);
+        const auto decoded = DecodeReadingFile(c.bytes);
+        ASSERT_TRUE(decoded);
+        EXPECT_EQ(decoded->lines, c.expected);
+        EXPECT_EQ(decoded->linesFound, c.linesFound);
     }
 }
 
@@ -192,36 +233,41 @@ TEST(DecodeReadingFile, IgnoresEverythingAfterTheSeventeenthLine) {
     std::string bytes = FileOf(kWorkedRunLines);
     bytes += Stored("extra") + "\r\n";
     bytes += std::string(100000, '\xB6');  // an endless eighteenth line is never looked at
-    const auto lines = DecodeReadingFile(bytes);
-    ASSERT_TRUE(lines);
-    EXPECT_EQ(*lines, LinesOf(kWorkedRunLines));
+    const auto decoded = DecodeReadingFile(bytes);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->lines, LinesOf(kWorkedRunLines));
 }
 
-TEST(DecodeReadingFile, RefusesALineLongerThan4096Bytes) {
+TEST(DecodeReadingFile, RefusesALineLongerThanTheLongestASaveWrites) {
     const std::string longest(kMaxReadingLineBytes, '\xB6');
     const std::string tooLong(kMaxReadingLineBytes + 1, '\xB6');
     const std::string sixteen = std::string(16, '\n');
     struct Case {
         const char* what;
         std::string bytes;
-        bool accepted;
+        const char* refusedLine;  // nullptr: accepted
     };
     const Case cases[] = {
-        {"4096 bytes with CR LF", longest + "\r\n", true},
-        {"4096 bytes at the end of the file", longest, true},
-        {"4096 bytes as the 17th line", sixteen + longest + "\r\n", true},
-        {"4097 bytes with CR LF", tooLong + "\r\n", false},
-        {"4097 bytes with LF", tooLong + "\n", false},
-        {"4097 bytes at the end of the file", tooLong, false},
-        {"4097 bytes as the 17th line", sixteen + tooLong + "\r\n", false},
-        {"binary data without line breaks", std::string(1 << 20, '\xF0'), false},
+        {"longest with CR LF", longest + "\r\n", nullptr},
+        {"longest with CR", longest + "\r", nullptr},
+        {"longest at the end of the file", longest, nullptr},
+        {"longest as the 17th line", sixteen + longest + "\r\n", nullptr},
+        {"one byte more with CR LF", tooLong + "\r\n", "1"},
+        {"one byte more with LF", tooLong + "\n", "1"},
+        {"one byte more with CR", tooLong + "\r", "1"},
+        {"one byte more at the end of the file", tooLong, "1"},
+        {"one byte more as the 17th line", sixteen + tooLong + "\r\n", "17"},
+        {"binary data without line breaks", std::string(1 << 20, '\xF0'), "1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto lines = DecodeReadingFile(c.bytes);
-        EXPECT_EQ(lines.has_value(), c.accepted);
-        if (lines) {
-            for (const auto& line : *lines) EXPECT_LE(line.size(), kMaxReadingLineBytes);
+        const auto decoded = DecodeReadingFile(c.bytes);
+        EXPECT_EQ(decoded.ok(), c.refusedLine == nullptr);
+        if (decoded) {
+            for (const auto& line : decoded->lines) EXPECT_LE(line.size(), kMaxReadingLineBytes);
+        } else {
+            EXPECT_EQ(decoded.error().message, std::string("line ") + c.refusedLine + " is longer than " +
+                                                   std::to_string(kMaxReadingLineBytes) + " bytes");
         }
     }
 }
@@ -351,28 +397,41 @@ TEST(ApplyReadingLines, FlagIsFalseOnlyForFalseOrZero) {
     }
 }
 
-TEST(ApplyReadingLines, CoordinateBoxesTakeAtMostThreeCharacters) {
+// The three-character limit of the coordinate boxes is on typing only.
+TEST(ApplyReadingLines, CoordinateBoxesTakeTheWholeLine) {
     ReadingLines lines = LinesOf(kWorkedRunLines);
     lines[7] = "1234";
     lines[8] = "";
-    lines[9] = "ab\u20ACd";  // characters, not bytes
+    lines[9] = "ab\u20ACd";
     lines[10] = " 5 ";
     FormValues form = ChangedForm();
     ApplyReadingLines(lines, form);
-    EXPECT_EQ(form.lonDegText, "123");
+    EXPECT_EQ(form.lonDegText, "1234");
     EXPECT_EQ(form.lonMinText, "");
-    EXPECT_EQ(form.latDegText, "ab\u20AC");
+    EXPECT_EQ(form.latDegText, "ab\u20ACd");
     EXPECT_EQ(form.latMinText, " 5 ");
+
+    // The input check has no range for degrees: the run goes on with 1234.
+    lines[8] = "0";
+    lines[9] = "40";
+    lines[10] = "43";
+    form = FormValues{};
+    ApplyReadingLines(lines, form);
+    EXPECT_FALSE(ValidateInput(form));
+    ChartState state;
+    InitZoneTables(state.zones);
+    CaptureForm(form, state);
+    EXPECT_EQ(state.birth.LonDeg, 1234);
 }
 
 TEST(ApplyReadingLines, SeventeenEmptyLines) {
     std::string bytes;
     for (int i = 0; i < 17; ++i) bytes += "\r\n";
-    const auto lines = DecodeReadingFile(bytes);
-    ASSERT_TRUE(lines);
+    const auto decoded = DecodeReadingFile(bytes);
+    ASSERT_TRUE(decoded);
     const FormValues before = ChangedForm();
     FormValues form = before;
-    ApplyReadingLines(*lines, form);
+    ApplyReadingLines(decoded->lines, form);
 
     EXPECT_EQ(form.name, "");
     EXPECT_EQ(form.lonDegText, "");
@@ -464,7 +523,54 @@ TEST_F(ReadingFileOnDisk, HugeFilesAreReadOnlyAsFarAsNeeded) {
     ASSERT_EQ(::truncate(padded.c_str(), kGiB), 0);
     const auto paddedRead = ReadReadingFile(padded);
     ASSERT_TRUE(paddedRead) << paddedRead.error().message;
-    EXPECT_EQ(DecodeReadingFile(*paddedRead), LinesOf(kWorkedRunLines));
+    const auto paddedLines = DecodeReadingFile(*paddedRead);
+    ASSERT_TRUE(paddedLines);
+    EXPECT_EQ(paddedLines->lines, LinesOf(kWorkedRunLines));
+}
+
+// Not regular files are refused before they are opened: a named pipe without a writer would
+// otherwise hold the program up, and a device is no file to read.
+TEST_F(ReadingFileOnDisk, NamedPipesAndDevicesAreNotRegularFiles) {
+    const auto fifo = PathOf("pipe.zdr");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {fifo, std::string("/dev/null")}) {
+        const auto read = ReadReadingFile(path);
+        ASSERT_FALSE(read);
+        EXPECT_EQ(read.error().message, "Cannot open \"" + path + "\": not a regular file");
+    }
+}
+
+// For the command line, whose user wants to hear what is wrong with the file itself.
+TEST_F(ReadingFileOnDisk, CompleteReadingFilesOnly) {
+    const std::string tooLong(kMaxReadingLineBytes + 1, '\xB6');
+    const std::vector<std::string> sixteen(kWorkedRunLines.begin(), kWorkedRunLines.end() - 1);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string reason;  // empty: read
+    };
+    const Case cases[] = {
+        {"complete", FileOf(kWorkedRunLines), ""},
+        {"complete, the last line without a break", FileOf(kWorkedRunLines).substr(0, FileOf(kWorkedRunLines).size() - 2), ""},
+        {"empty", "", "the file is empty"},
+        {"cut off", FileOf(sixteen), "the file ends after 16 of 17 lines"},
+        {"cut off in a line", FileOf(kWorkedRunLines).substr(0, 20), "the file ends after 3 of 17 lines"},
+        {"a line too long", FileOf({"a", "b"}) + tooLong + "\r\n",
+         "line 3 is longer than " + std::to_string(kMaxReadingLineBytes) + " bytes"},
+    };
+    const auto path = PathOf("r.zdr");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Put(path, c.bytes);
+        const auto lines = ReadCompleteReadingFile(path);
+        if (c.reason.empty()) {
+            ASSERT_TRUE(lines) << lines.error().message;
+            EXPECT_EQ(*lines, LinesOf(kWorkedRunLines));
+        } else {
+            ASSERT_FALSE(lines);
+            EXPECT_EQ(lines.error().message, "Cannot read \"" + path + "\": " + c.reason);
+        }
+    }
 }
 
 }  // namespace

@@ -36,17 +36,18 @@ bool IsOneOf(const std::string& text, int first, int last) {
     return false;
 }
 
-// Saving a name that holds the input: the file always opens again, and the name comes back
-// whole unless characters were reported lost.
+// Saving a name that holds the input: a file that may be written always opens again, and the
+// name comes back whole unless characters were reported lost.
 void SaveAndOpen(std::string_view input) {
-    if (input.size() > kMaxReadingLineBytes) return;
     BirthData birth;
     birth.Name = std::string(input);
     const auto encoded = EncodeReadingFile(birth, 0);
-    const auto lines = DecodeReadingFile(encoded.bytes);
-    if (!lines) std::abort();
-    if (encoded.lost.empty() && (*lines)[0] != TrimBlanks(input)) std::abort();
-    for (const char c : Utf8ToCp1252((*lines)[0]).bytes) {
+    if (!encoded.tooLong.empty()) return;
+    const auto decoded = DecodeReadingFile(encoded.bytes);
+    if (!decoded || decoded->linesFound != kReadingFileLines) std::abort();
+    const auto& lines = decoded->lines;
+    if (encoded.lost.empty() && lines[0] != TrimBlanks(input)) std::abort();
+    for (const char c : Utf8ToCp1252(lines[0]).bytes) {
         if (static_cast<unsigned char>(c) > 170) std::abort();
     }
 }
@@ -57,16 +58,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     SaveAndOpen(input);
 
-    const auto lines = DecodeReadingFile(input);
-    if (!lines) return 0;
+    const auto decoded = DecodeReadingFile(input);
+    if (!decoded) return 0;
+    const auto& lines = decoded->lines;
 
-    for (const auto& line : *lines) {
+    for (const auto& line : lines) {
         if (CharacterCount(line) > kMaxReadingLineBytes) std::abort();
         if (Utf8ToCp1252(line).unmappable.size() != 0) std::abort();  // always valid text
     }
 
     FormValues form;
-    ApplyReadingLines(*lines, form);
+    ApplyReadingLines(lines, form);
     // Whatever the file held, every list still has one of its own items selected.
     if (form.monthIndex < 0 || form.monthIndex > 11) std::abort();
     if (form.zoneIndex < 0 || form.zoneIndex >= kZoneCount) std::abort();

@@ -23,7 +23,7 @@ enum Column { kName, kState, kCountry, kLatitude, kLongitude, kTimeZone, kOffset
 const QString kSite = QStringLiteral("https://www.starhall.example/");
 
 Atlas GeonamesAtlas() {
-    static const Atlas atlas = Atlas::FromGeonames();
+    static const Atlas atlas = Atlas::FromGeonamesInLanguage("en");
     return atlas;
 }
 

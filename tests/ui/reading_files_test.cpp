@@ -8,6 +8,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <sys/stat.h>
 #include <vector>
 
 #include "reading_view.h"
@@ -215,8 +216,10 @@ TEST_F(ReadingFilesTest, RefusedFileChangesNothing) {
 
     ASSERT_TRUE(WriteBytes(path(QStringLiteral("reading.ZDR")), goodBytes));
     ASSERT_TRUE(WriteBytes(path(QStringLiteral("reading.Zdr")), goodBytes));
-    ASSERT_TRUE(WriteBytes(path(QStringLiteral("long.zdr")), QByteArray(5000, 'a') + "\r\n"));
+    ASSERT_TRUE(WriteBytes(path(QStringLiteral("long.zdr")),
+                           QByteArray(zodiara::kMaxReadingLineBytes + 1, 'a') + "\r\n"));
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.zdr")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path(QStringLiteral("pipe.zdr"))).constData(), 0600), 0);
 
     const struct {
         const char* name;
@@ -227,6 +230,7 @@ TEST_F(ReadingFilesTest, RefusedFileChangesNothing) {
         {"long.zdr", true},       // a line no reading file has
         {"missing.zdr", false},   // gone between the dialog and the reading
         {"folder.zdr", false},
+        {"pipe.zdr", false},      // not waited on: no writer will ever come
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -278,13 +282,14 @@ TEST_F(ReadingFilesTest, FileGivenOnTheCommandLineOpensAsTheOpenCommandDoes) {
 TEST_F(ReadingFilesTest, FailedSaveTellsOnceNamingTheFileAndKeepsWhatWasThere) {
     calculateWorkedBirth();
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.zdr")));
-    // A name so long that no temporary file can be made beside it: the save fails even for
-    // a user whom file permissions do not stop.
-    const QString longName = QString(246, QLatin1Char('r')) + QStringLiteral(".zdr");
+    // A file that nobody may write: the save is refused even for a user whom file
+    // permissions do not stop.
+    const QString locked = QStringLiteral("locked.zdr");
     const QByteArray previous = "the previous file\r\n";
-    ASSERT_TRUE(WriteBytes(path(longName), previous));
+    ASSERT_TRUE(WriteBytes(path(locked), previous));
+    ASSERT_TRUE(QFile::setPermissions(path(locked), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
 
-    for (const QString& name : {QStringLiteral("no such folder/x.zdr"), QStringLiteral("folder.zdr"), longName}) {
+    for (const QString& name : {QStringLiteral("no such folder/x.zdr"), QStringLiteral("folder.zdr"), locked}) {
         SCOPED_TRACE(name.toStdString());
         dialogs.forget();
         const QString file = path(name);
@@ -295,9 +300,9 @@ TEST_F(ReadingFilesTest, FailedSaveTellsOnceNamingTheFileAndKeepsWhatWasThere) {
         EXPECT_EQ(panelInFront(), readingPanel());
         EXPECT_EQ(window.lastSaveFileName(), file);
     }
-    EXPECT_EQ(BytesOf(path(longName)), previous);
+    EXPECT_EQ(BytesOf(path(locked)), previous);
     EXPECT_TRUE(QFileInfo(path(QStringLiteral("folder.zdr"))).isDir());
-    EXPECT_EQ(filesInDir(), (QStringList{"folder.zdr", longName}));
+    EXPECT_EQ(filesInDir(), (QStringList{"folder.zdr", locked}));
 }
 
 // A name put in by pasting (the key filter stops typed accents) with characters that the

@@ -4,19 +4,9 @@
 
 #include "chart/text_convert.h"
 #include "chart/zones.h"
-#include "storage/code_page.h"
 
 namespace zodiara {
 namespace {
-
-// The first `count` characters of a UTF-8 text.
-std::string FirstCharacters(std::string_view text, std::size_t count) {
-    std::size_t end = 0;
-    for (std::size_t i = 0; i < count && end < text.size(); ++i) {
-        end += FirstUtf8Character(text.substr(end)).length;
-    }
-    return std::string(text.substr(0, end));
-}
 
 // A flag line is false only for "False" in any letter case or a number equal to zero.
 bool FlagOf(std::string_view text) {
@@ -66,11 +56,11 @@ void ApplyReadingLines(const ReadingLines& lines, FormValues& form) {
         form.zoneIndex = *zone;
     }
 
-    // The coordinate boxes hold at most three characters, and so take only the first three.
-    form.lonDegText = FirstCharacters(lines[7], kCoordinateBoxLength);
-    form.lonMinText = FirstCharacters(lines[8], kCoordinateBoxLength);
-    form.latDegText = FirstCharacters(lines[9], kCoordinateBoxLength);
-    form.latMinText = FirstCharacters(lines[10], kCoordinateBoxLength);
+    // The three-character limit of the coordinate boxes is on typing: a file's line is taken whole.
+    form.lonDegText = lines[7];
+    form.lonMinText = lines[8];
+    form.latDegText = lines[9];
+    form.latMinText = lines[10];
 
     const bool east = FlagOf(lines[11]);
     form.eastSelected = east;
@@ -87,9 +77,9 @@ void ApplyReadingLines(const ReadingLines& lines, FormValues& form) {
 
 
 Status ApplyReadingFile(std::string_view content, FormValues& form) {
-    const auto lines = DecodeReadingFile(content);
-    if (!lines) return Error{std::string(kCheckFileMessage)};
-    ApplyReadingLines(*lines, form);
+    const auto decoded = DecodeReadingFile(content);
+    if (!decoded) return Error{std::string(kCheckFileMessage)};
+    ApplyReadingLines(decoded->lines, form);
     return {};
 }
 

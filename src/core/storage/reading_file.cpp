@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -19,11 +20,11 @@ namespace zodiara {
 
 namespace {
 
-// A line may be followed by CR LF; the window a line's end is looked for in.
-constexpr std::size_t kLineWindow = kMaxReadingLineBytes + 2;
+// A line may be followed by CR LF.
+constexpr std::size_t kLineWithBreak = kMaxReadingLineBytes + 2;
 // Enough for 17 lines of the longest allowed length with their line breaks. A file cut off
 // here still decodes as the whole file would: a 17th line that reaches the cut is too long.
-constexpr std::size_t kMaxReadBytes = kReadingFileLines * kLineWindow;
+constexpr std::size_t kMaxReadBytes = kReadingFileLines * kLineWithBreak;
 
 std::string FlagText(std::int16_t value) { return value != 0 ? "True" : "False"; }
 
@@ -75,6 +76,7 @@ EncodedReading EncodeReadingFile(const BirthData& birth, int zoneIndex) {
             rest.remove_prefix(character.length);
         }
         if (!lost.empty()) encoded.lost.push_back({kReadingFileFields[line].name, lost});
+        if (bytes.size() > kMaxReadingLineBytes) encoded.tooLong.emplace_back(kReadingFileFields[line].name);
         encoded.bytes += ScrambleText(bytes);
         encoded.bytes += "\r\n";
     }
@@ -94,47 +96,56 @@ std::string WithReadingFileExtension(const std::string& path) {
     return path + "." + std::string(kReadingFileExtension);
 }
 
-std::optional<ReadingLines> DecodeReadingFile(std::string_view bytes) {
-    ReadingLines lines;
+Result<DecodedReading> DecodeReadingFile(std::string_view bytes) {
+    DecodedReading decoded;
     std::size_t pos = 0;
-    for (auto& line : lines) {
+    for (auto& line : decoded.lines) {
         if (pos >= bytes.size()) break;  // the file ended early: the rest stay empty
-        const auto window = bytes.substr(pos, kLineWindow);
-        const auto lf = window.find('\n');
+        // One byte more than the longest line, so that a break right after it is seen.
+        const auto window = bytes.substr(pos, kMaxReadingLineBytes + 1);
+        const auto end = window.find_first_of("\r\n");
         std::string_view raw;
-        if (lf != std::string_view::npos) {
-            raw = window.substr(0, lf);
-            if (raw.ends_with('\r')) raw.remove_suffix(1);
-            pos += lf + 1;
-        } else if (bytes.size() - pos <= kLineWindow) {
+        if (end != std::string_view::npos) {
+            raw = window.substr(0, end);
+            pos += end + 1;
+            if (window[end] == '\r' && pos < bytes.size() && bytes[pos] == '\n') ++pos;  // CR LF
+        } else if (window.size() <= kMaxReadingLineBytes) {
             raw = window;  // the last line, without a line break
             pos = bytes.size();
         } else {
-            return std::nullopt;  // no line break anywhere near: not a reading file
+            return Error{fmt::format("line {} is longer than {} bytes", decoded.linesFound + 1, kMaxReadingLineBytes)};
         }
-        if (raw.size() > kMaxReadingLineBytes) return std::nullopt;
         line = Cp1252ToUtf8(UnscrambleText(raw));
+        ++decoded.linesFound;
     }
-    return lines;
+    return decoded;
 }
 
 Result<std::string> ReadReadingFile(const std::string& path) {
-    const auto fail = [&](std::string_view what, int error) {
-        return Error{fmt::format("Cannot {} \"{}\": {}", what, path, ErrnoText(error))};
+    const auto fail = [&](std::string_view what, std::string_view reason) {
+        return Error{fmt::format("Cannot {} \"{}\": {}", what, path, reason)};
+    };
+    const auto kind = [&](const struct stat& info) -> std::optional<Error> {
+        if (S_ISDIR(info.st_mode)) return fail("open", ErrnoText(EISDIR));
+        if (!S_ISREG(info.st_mode)) return fail("open", "not a regular file");
+        return std::nullopt;
     };
 
-    // Non-blocking, so that a named pipe without a writer cannot hold the program up.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return fail("open", errno);
+    // A named pipe or a device is refused before it is opened, so that opening cannot wait
+    // for a writer or touch a device; the check is repeated on what was opened.
     struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return fail("open", ErrnoText(errno));
+    if (auto refused = kind(info)) return *refused;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return fail("open", ErrnoText(errno));
     if (::fstat(fd, &info) != 0) {
         const int error = errno;
         ::close(fd);
-        return fail("open", error);
+        return fail("open", ErrnoText(error));
     }
-    if (!S_ISREG(info.st_mode)) {
+    if (auto refused = kind(info)) {
         ::close(fd);
-        return fail("open", S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
+        return *refused;
     }
 
     std::string bytes(kMaxReadBytes, '\0');
@@ -145,7 +156,7 @@ Result<std::string> ReadReadingFile(const std::string& path) {
             if (errno == EINTR) continue;
             const int error = errno;
             ::close(fd);
-            return fail("read", error);
+            return fail("read", ErrnoText(error));
         }
         if (got == 0) break;
         filled += static_cast<std::size_t>(got);
@@ -153,6 +164,20 @@ Result<std::string> ReadReadingFile(const std::string& path) {
     ::close(fd);
     bytes.resize(filled);
     return bytes;
+}
+
+Result<ReadingLines> ReadCompleteReadingFile(const std::string& path) {
+    const auto content = ReadReadingFile(path);
+    if (!content) return content.error();
+    const auto fail = [&](std::string_view reason) {
+        return Error{fmt::format("Cannot read \"{}\": {}", path, reason)};
+    };
+    const auto decoded = DecodeReadingFile(*content);
+    if (!decoded) return fail(decoded.error().message);
+    if (decoded->linesFound == 0) return fail("the file is empty");
+    if (decoded->linesFound < kReadingFileLines)
+        return fail(fmt::format("the file ends after {} of {} lines", decoded->linesFound, kReadingFileLines));
+    return decoded->lines;
 }
 
 }  // namespace zodiara
