@@ -24,7 +24,7 @@ QString FromStd(const std::string& text) {
 }
 
 QString CoordinateText(int degrees, int minutes, QChar direction) {
-    return QStringLiteral("%1°%2′%3").arg(degrees).arg(minutes).arg(direction);
+    return QStringLiteral("%1°%2′%3").arg(degrees).arg(minutes, 2, 10, QLatin1Char('0')).arg(direction);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ QString HouseFallbackText(const zodiara::HouseCusps& houses);
 // "Whole sign", "Placidus", ...
 QString HouseSystemText(zodiara::HouseSystem system);
 
-// Whose chart: "Ada Lovelace · 15 July 1980, 10:30 · New York, New York, USA · 40°43′N 74°0′W",
+// Whose chart: "Ada Lovelace · 15 July 1980, 10:30 · New York, New York, USA · 40°43′N 74°00′W",
 // with " · precise positions" for a chart from the precise engine.
 QString ChartHeadingText(const zodiara::BirthData& birth, zodiara::Engine engine);
 

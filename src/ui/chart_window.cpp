@@ -28,10 +28,6 @@ const QString kHouseSystemKey = QStringLiteral("Settings/ChartHouseSystem");
 const QString kTitle = QStringLiteral("Chart");
 const QString kNoReceptions = QStringLiteral("None");
 
-// Room around the table when the window picks its first size.
-constexpr int kFirstSizeMargin = 48;
-constexpr int kFirstHeight = 560;
-
 std::optional<zodiara::HouseSystem> StoredHouseSystem(const QSettings& settings) {
     return zodiara::HouseSystemFromName(settings.value(kHouseSystemKey).toString().toStdString());
 }
@@ -42,10 +38,6 @@ QLabel* ValueLabel(const char* name, const QString& accessibleName) {
     label->setAccessibleName(accessibleName);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
-}
-
-QString SystemName(zodiara::HouseSystem system) {
-    return HouseSystemText(system);
 }
 
 }  // namespace
@@ -72,7 +64,7 @@ void ChartWindow::createControls() {
     systemList_ = new QComboBox;
     systemList_->setObjectName(QStringLiteral("cboHouseSystem"));
     systemList_->setAccessibleName(QStringLiteral("House system"));
-    for (const zodiara::HouseSystem system : zodiara::kHouseSystems) systemList_->addItem(SystemName(system));
+    for (const zodiara::HouseSystem system : zodiara::kHouseSystems) systemList_->addItem(HouseSystemText(system));
     systemList_->setCurrentIndex(static_cast<int>(std::find(zodiara::kHouseSystems.begin(), zodiara::kHouseSystems.end(), system_) -
                                                   zodiara::kHouseSystems.begin()));
     connect(systemList_, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -94,7 +86,9 @@ void ChartWindow::createControls() {
     table_->setAccessibleName(QStringLiteral("Essential dignities"));
     table_->setModel(model_);
     table_->verticalHeader()->hide();
-    table_->horizontalHeader()->setStretchLastSection(true);
+    // Every column as wide as its cells; the note, last, takes any room left.
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setSectionResizeMode(DignityTableModel::NoteColumn, QHeaderView::Stretch);
     table_->horizontalHeader()->setHighlightSections(false);
     table_->setSelectionBehavior(QAbstractItemView::SelectItems);
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -102,6 +96,7 @@ void ChartWindow::createControls() {
     table_->setTabKeyNavigation(false);  // Tab leaves the table; the arrows move within it
     table_->setWordWrap(false);
     table_->setAlternatingRowColors(true);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
 
     ascendant_ = ValueLabel("lblAscendant", QStringLiteral("Ascendant"));
     midheaven_ = ValueLabel("lblMidheaven", QStringLiteral("Midheaven"));
@@ -248,7 +243,6 @@ void ChartWindow::showDetails() {
     QStringList receptions;
     for (const zodiara::MutualReception& reception : details_->receptions) receptions << ReceptionText(reception);
     receptions_->setText(receptions.isEmpty() ? kNoReceptions : receptions.join(QLatin1Char('\n')));
-    table_->resizeColumnsToContents();
 }
 
 QString ChartWindow::chartText() const {
@@ -260,7 +254,7 @@ QString ChartWindow::chartText() const {
     text += QStringLiteral("Ascendant\t") + ascendant_->text() + QLatin1Char('\n');
     text += QStringLiteral("Midheaven\t") + midheaven_->text() + QLatin1Char('\n');
     const QString notice = HouseFallbackText(details_->houses);
-    text += QStringLiteral("Houses\t") + (notice.isEmpty() ? SystemName(details_->houses.system) : notice) +
+    text += QStringLiteral("Houses\t") + (notice.isEmpty() ? HouseSystemText(details_->houses.system) : notice) +
             QLatin1Char('\n');
     text += QStringLiteral("Sect\t") + sect_->text() + QLatin1Char('\n');
     if (details_->receptions.empty()) text += QStringLiteral("Receptions\t") + kNoReceptions + QLatin1Char('\n');
@@ -281,13 +275,7 @@ void ChartWindow::showEvent(QShowEvent* event) {
 void ChartWindow::restoreSize() {
     sizeRestored_ = true;
     QSize size = settings_.value(kSizeKey).toSize();
-    if (!size.isValid()) {
-        // First time: wide enough for the whole table and any wheel beside it.
-        int tableWidth = table_->frameWidth() * 2;
-        for (int c = 0; c < model_->columnCount(); ++c) tableWidth += table_->columnWidth(c);
-        const int wheelWidth = wheel_ ? std::max(wheel_->sizeHint().width(), 0) : 0;
-        size = QSize(tableWidth + wheelWidth + kFirstSizeMargin, kFirstHeight);
-    }
+    if (!size.isValid()) size = sizeHint();  // the whole table, and any wheel beside it
     size = size.expandedTo(minimumSizeHint());
     if (const QScreen* screen = this->screen()) size = size.boundedTo(screen->availableGeometry().size());
     resize(size);

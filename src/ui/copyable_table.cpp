@@ -4,9 +4,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QSet>
+#include <QStyle>
 #include <QStringList>
 #include <algorithm>
 
@@ -68,6 +70,23 @@ CopyableTableView::CopyableTableView(QWidget* parent) : QTableView(parent) {
     connect(copy, &QAction::triggered, this, &CopyableTableView::copySelection);
     addAction(copy);
     setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+QSize CopyableTableView::fullSize() const {
+    const int frame = 2 * frameWidth();
+    int width = frame + (verticalHeader()->isVisible() ? verticalHeader()->sizeHint().width() : 0);
+    if (model())
+        for (int c = 0; c < model()->columnCount(); ++c)
+            width += std::max(sizeHintForColumn(c), horizontalHeader()->sectionSizeHint(c));
+    int height = frame + (horizontalHeader()->isVisible() ? horizontalHeader()->sizeHint().height() : 0);
+    if (model())
+        for (int r = 0; r < model()->rowCount(); ++r) height += rowHeight(r);
+    return {width, height};
+}
+
+QSize CopyableTableView::sizeHint() const {
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    return fullSize() + QSize(bar, bar);
 }
 
 QString CopyableTableView::selectionText() const {

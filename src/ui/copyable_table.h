@@ -22,6 +22,11 @@ class CopyableTableView final : public QTableView {
 public:
     explicit CopyableTableView(QWidget* parent = nullptr);
 
+    // The size that shows every cell and the header row without scroll bars.
+    QSize fullSize() const;
+    // The full size, with room for a scroll bar either way so that neither needs to appear.
+    QSize sizeHint() const override;
+
     // The text Ctrl+C copies: the selected cells, or the whole table when none is selected.
     QString selectionText() const;
 

@@ -17,6 +17,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTableView>
 #include <memory>
@@ -168,6 +169,10 @@ TEST_F(ChartWindowTest, ReadingPanelOpensTheWorkedBirthsTable) {
     EXPECT_FALSE(in<QLabel>(chart, "lblHouseFallback")->isVisible());
     EXPECT_FALSE(in<QLabel>(chart, "lblChartError")->isVisible());
     EXPECT_EQ(in<QComboBox>(chart, "cboHouseSystem")->currentText(), QStringLiteral("Whole sign"));
+    // A first window is as large as the whole table.
+    ProcessEvents();
+    EXPECT_FALSE(table(chart)->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(table(chart)->verticalScrollBar()->isVisible());
 
     // What the window shows is the core's account of the run's own chart.
     const auto expected = ComputeChartDetails(window.chartState(), HouseSystem::WholeSign, Engine::Defined);
