@@ -359,6 +359,27 @@ TEST_F(ChartWindowTest, FollowsEveryNewCalculation) {
     EXPECT_EQ(cell(chart, Body::Sun, Column::DegreeColumn), QStringLiteral("23°33′"));
 }
 
+// Madrid, CET, 40°25' North, 3°42' West, 15 July 1980 10:30: the defined Moon stands at
+// 0°40' Virgo, the precise one at 29°39' Leo (see tests/core/chart_details_test.cpp).
+TEST_F(ChartWindowTest, SignInDoubtIsNotedWhileTheDefinedEngineIsInUse) {
+    FormValues madrid = zodiara::testing::WorkedBirthForm();
+    madrid.zoneIndex = list("cboTimeZone")->findText(QStringLiteral("Central European Time,CET,+1.0"));
+    madrid.latDegText = "40", madrid.latMinText = "25", madrid.lonDegText = "3", madrid.lonMinText = "42";
+    madrid.city = "Madrid", madrid.state = "Madrid", madrid.country = "Spain";
+    window.setFormValues(madrid);
+    calculate();
+    ChartWindow* chart = openChart();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(cell(chart, Body::Moon, Column::SignColumn), QStringLiteral("Virgo"));
+    for (const Body body : kBodies)
+        EXPECT_EQ(cell(chart, body, Column::NoteColumn), body == Body::Moon ? QStringLiteral("precise: Leo") : QString())
+            << BodyName(body);
+
+    window.findChild<QAction*>(QStringLiteral("mnuPrecise"))->trigger();
+    EXPECT_EQ(cell(chart, Body::Moon, Column::SignColumn), QStringLiteral("Leo"));
+    EXPECT_EQ(cell(chart, Body::Moon, Column::NoteColumn), QString());
+}
+
 TEST_F(ChartWindowTest, TableAndChartCopyAsTabSeparatedText) {
     calculateWorkedBirth();
     ChartWindow* chart = openChart();
