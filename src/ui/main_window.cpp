@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "about_box.h"
+#include "chart_window.h"
 #include "run/run.h"
 #include "entry_form.h"
 #include "link_label.h"
@@ -50,6 +51,7 @@ MainWindow::MainWindow(UserDialogs& dialogs, QSettings& settings, QWidget* paren
 
     connect(entryForm_, &EntryForm::readingRequested, this, &MainWindow::calculate);
     connect(entryForm_, &EntryForm::openRequested, this, &MainWindow::openReading);
+    connect(readingPanel_, &ReadingPanel::chartRequested, this, &MainWindow::showChart);
     connect(readingPanel_, &ReadingPanel::saveRequested, this, &MainWindow::saveReading);
     connect(readingPanel_, &ReadingPanel::backRequested, this, &MainWindow::showEntryPanel);
     connect(readingPanel_, &ReadingPanel::readingWritten, this, &MainWindow::showReadingPanel);
@@ -76,6 +78,10 @@ void MainWindow::createMenus() {
 
     QAction* calculateAction = item("mnuCalculate", QStringLiteral("Get My Natal &Chart"));
     connect(calculateAction, &QAction::triggered, this, &MainWindow::calculate);
+    // Opens on the reading in front, so it can be chosen only while there is one.
+    chartAction_ = item("mnuChart", QStringLiteral("Cha&rt"));
+    chartAction_->setEnabled(false);
+    connect(chartAction_, &QAction::triggered, this, &MainWindow::showChart);
     preciseAction_ = item("mnuPrecise", QStringLiteral("&Precise Positions"));
     preciseAction_->setCheckable(true);
     // Off unless the user switched it on in an earlier run; only "true" counts as on.
@@ -90,6 +96,7 @@ void MainWindow::createMenus() {
     fileMenu->setObjectName(QStringLiteral("mnuFile"));
     fileMenu->addAction(calculateAction);
     fileMenu->addAction(preciseAction_);
+    fileMenu->addAction(chartAction_);
     fileMenu->addSeparator()->setObjectName(QStringLiteral("mnuFileSep"));
     fileMenu->addAction(exitAction);
 
@@ -173,6 +180,7 @@ bool MainWindow::isReadingShown() const {
 void MainWindow::showEntryPanel() {
     const bool wasReading = isReadingShown();
     panels_->setCurrentWidget(entryForm_);
+    chartAction_->setEnabled(false);
     if (wasReading) {
         QWidget* target = entryFocus_ ? entryFocus_.data() : entryForm_->firstField();
         target->setFocus(Qt::OtherFocusReason);
@@ -185,6 +193,7 @@ void MainWindow::showReadingPanel() {
         entryFocus_ = (focus && entryForm_->isAncestorOf(focus)) ? focus : nullptr;
     }
     panels_->setCurrentWidget(readingPanel_);
+    chartAction_->setEnabled(true);
     readingView()->setFocus(Qt::OtherFocusReason);
 }
 
@@ -223,6 +232,9 @@ void MainWindow::calculate() {
     // Only a new reading changes the caption: it tells which engine placed the bodies of the
     // reading in the panel.
     readingPanel_->showEngineCaption(precise);
+    stateEngine_ = engine;
+    // An open Chart window follows the reading.
+    if (chartWindow_) chartWindow_->setChart(state_, stateEngine_);
 }
 
 bool MainWindow::precisePositions() const {
@@ -261,6 +273,29 @@ void MainWindow::openReadingFile(const QString& path) {
 void MainWindow::saveReading() {
     // The birth data of the reading in the panel, with the zone list position of now.
     readingFiles_.save(state_.birth, entryForm_->zoneIndex());
+}
+
+ChartWindow* MainWindow::chartWindow() const {
+    return chartWindow_;
+}
+
+void MainWindow::showChart() {
+    if (!isReadingShown()) return;  // the chart of the reading in front, never of an older one
+    if (!chartWindow_) {
+        chartWindow_ = createChartWindow();
+        chartWindow_->setChart(state_, stateEngine_);
+    }
+    chartWindow_->show();
+    chartWindow_->raise();
+    chartWindow_->activateWindow();
+}
+
+ChartWindow* MainWindow::createChartWindow() {
+    // A window of its own that goes with the main window; closing it forgets it, and the next
+    // one starts again from the settings store.
+    auto* window = new ChartWindow(settings_, this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    return window;
 }
 
 void MainWindow::showAbout() {

@@ -11,6 +11,7 @@
 #include "chart/form_values.h"
 #include "chart/validation.h"
 #include "run/chart_state.h"
+#include "run/run.h"
 #include "links.h"
 #include "location_request.h"
 #include "reading_file_flow.h"
@@ -22,6 +23,7 @@ class QStackedWidget;
 
 namespace zodiara::ui {
 
+class ChartWindow;
 class EntryForm;
 class LinkLabel;
 class ReadingPanel;
@@ -54,6 +56,8 @@ public:
     const QString& lastSaveFileName() const { return readingFiles_.lastSaveFileName(); }
     // Whether calculations place the bodies with the precise engine (mnuPrecise).
     bool precisePositions() const;
+    // The Chart window while it is open, null otherwise.
+    ChartWindow* chartWindow() const;
 
 public slots:
     void calculate();         // cmdCalculate, mnuCalculate
@@ -63,6 +67,7 @@ public slots:
     // Opens the reading file at `path` as cmdOpen opens a chosen one, and shows its reading.
     void openReadingFile(const QString& path);
     void saveReading();       // cmdSave
+    void showChart();         // cmdChart, mnuChart
     void showAbout();         // mnuAbout
     void usePrecisePositions(bool on);  // mnuPrecise
 
@@ -74,14 +79,18 @@ private:
     void reportInvalidInput(const zodiara::ValidationFailure& failure);
     void openPage(WebPage page);
     void openHelp();
+    ChartWindow* createChartWindow();
 
     UserDialogs& dialogs_;
     QSettings& settings_;
     zodiara::ChartState state_;
+    zodiara::Engine stateEngine_ = zodiara::Engine::Defined;  // the engine that placed state_'s bodies
     ReadingFileFlow readingFiles_;
     QPointer<QWidget> entryFocus_;  // where the focus was when the reading came to the front
 
     QAction* preciseAction_ = nullptr;
+    QAction* chartAction_ = nullptr;
+    QPointer<ChartWindow> chartWindow_;
     QStackedWidget* panels_ = nullptr;
     EntryForm* entryForm_ = nullptr;
     ReadingPanel* readingPanel_ = nullptr;

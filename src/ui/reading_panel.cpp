@@ -35,13 +35,18 @@ ReadingPanel::ReadingPanel(QWidget* parent) : QGroupBox(kReadingCaption, parent)
     }());
     view_->setShowReadingHandler([this] { emit readingWritten(); });
 
+    // Alt+R: S and B are Save's and Back's, F and H the menu bar's, C the File menu's first
+    // item's; the entry form's R ("Country") is out of reach while the reading is in front.
+    chartButton_ = MakeButton("cmdChart", QStringLiteral("Cha&rt"));
     saveButton_ = MakeButton("cmdSave", QStringLiteral("&Save"));
     backButton_ = MakeButton("cmdBack", QStringLiteral("&Back"));
+    connect(chartButton_, &QPushButton::clicked, this, &ReadingPanel::chartRequested);
     connect(saveButton_, &QPushButton::clicked, this, &ReadingPanel::saveRequested);
     connect(backButton_, &QPushButton::clicked, this, &ReadingPanel::backRequested);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
+    buttons->addWidget(chartButton_);
     buttons->addWidget(saveButton_);
     buttons->addWidget(backButton_);
     auto* layout = new QVBoxLayout(this);
@@ -54,7 +59,7 @@ void ReadingPanel::showEngineCaption(bool precise) {
 }
 
 QList<QWidget*> ReadingPanel::tabOrder() const {
-    return {view_, saveButton_, backButton_};
+    return {view_, chartButton_, saveButton_, backButton_};
 }
 
 }  // namespace zodiara::ui

@@ -1,6 +1,6 @@
 #pragma once
-// The reading panel Frame2: the reading view RTB, Save and Back, and a caption that tells
-// which engine placed the bodies of the reading it shows.
+// The reading panel Frame2: the reading view RTB, Chart, Save and Back, and a caption that
+// tells which engine placed the bodies of the reading it shows.
 
 #include <QGroupBox>
 #include <QList>
@@ -25,12 +25,14 @@ public:
     QList<QWidget*> tabOrder() const;
 
 signals:
+    void chartRequested();  // cmdChart
     void saveRequested();   // cmdSave
     void backRequested();   // cmdBack
     void readingWritten();  // a new reading is in the view and wants to be seen
 
 private:
     ReadingView* view_ = nullptr;
+    QPushButton* chartButton_ = nullptr;
     QPushButton* saveButton_ = nullptr;
     QPushButton* backButton_ = nullptr;
 };

@@ -142,6 +142,7 @@ TEST_F(MainWindowTest, ControlsCarryTheirCaptionsAndAccessibleNames) {
         {"Command1", "Click here to find Latitude && Longitude"},
         {"cmdCalculate", "&Get My Zodiara Reading"},
         {"cmdOpen", "&Open Previously Saved Reading"},
+        {"cmdChart", "Cha&rt"},
         {"cmdSave", "&Save"},
         {"cmdBack", "&Back"},
     };
@@ -195,7 +196,8 @@ TEST_F(MainWindowTest, MenusHoldEveryItem) {
         const char* name;
         const char* text;
     } items[] = {
-        {"mnuCalculate", "Get My Natal &Chart"}, {"mnuPrecise", "&Precise Positions"},
+        {"mnuCalculate", "Get My Natal &Chart"}, {"mnuChart", "Cha&rt"},
+        {"mnuPrecise", "&Precise Positions"},
         {"mnuFileSep", ""},                      {"mnuExit", "&Exit"},
         {"mnuOnline", "&Online Help"},           {"mnuVisit", "&Visit Us Online"},
         {"mnuHelpSep1", ""},                     {"mnuUpdate", "Check for Software &Update"},
@@ -216,7 +218,7 @@ TEST_F(MainWindowTest, MenusHoldEveryItem) {
     for (QAction* a : file->actions()) fileItems << a->objectName();
     for (QAction* a : help->actions()) helpItems << a->objectName();
     for (QAction* a : bar->actions()) topItems << (a->menu() ? a->menu()->objectName() : a->objectName());
-    EXPECT_EQ(fileItems, (QStringList{"mnuCalculate", "mnuPrecise", "mnuFileSep", "mnuExit"}));
+    EXPECT_EQ(fileItems, (QStringList{"mnuCalculate", "mnuPrecise", "mnuChart", "mnuFileSep", "mnuExit"}));
     EXPECT_EQ(helpItems, (QStringList{"mnuOnline", "mnuVisit", "mnuHelpSep1", "mnuUpdate", "mnuHelpSep2", "mnuAbout"}));
     EXPECT_EQ(topItems, (QStringList{"mnuFile", "mnuHelp", "mnuDonate"}));
     auto* makeMoney = window.findChild<QAction*>(QStringLiteral("mnuMakeMoney"));

@@ -1,0 +1,42 @@
+#pragma once
+// The texts of the Chart window: places in the zodiac, angles, the sect, the receptions, the
+// house-system notice and the heading that names whose chart it is.
+
+#include <QString>
+
+#include "chart/birth_data.h"
+#include "engine/houses.h"
+#include "reading/essential_dignities.h"
+#include "run/run.h"
+
+namespace zodiara::ui {
+
+// Degrees and whole minutes into a sign, the minutes cut off rather than rounded, as the
+// positions of the reading are: 23.5597 gives "23°33′".
+QString DegreeText(double degreeInSign);
+
+// "1°41′ Libra" for 181.694462.
+QString ZodiacPlaceText(double longitudeDeg);
+
+// An angle with its longitude for checking against other outputs: "1°41′ Libra (181.694462°)".
+QString AngleText(double longitudeDeg);
+
+// "Day chart", "Night chart".
+QString SectText(zodiara::Sect sect);
+
+// "Moon and Mercury: mutual reception by domicile", "… by exaltation", "Venus and Mars: mixed
+// mutual reception (domicile and exaltation)".
+QString ReceptionText(const zodiara::MutualReception& reception);
+
+// "Placidus has no solution at this latitude; Porphyry houses are shown" when the houses
+// fell back to another system; empty otherwise.
+QString HouseFallbackText(const zodiara::HouseCusps& houses);
+
+// "Whole sign", "Placidus", ...
+QString HouseSystemText(zodiara::HouseSystem system);
+
+// Whose chart: "Ada Lovelace · 15 July 1980, 10:30 · New York, New York, USA · 40°43′N 74°00′W",
+// with " · precise positions" for a chart from the precise engine.
+QString ChartHeadingText(const zodiara::BirthData& birth, zodiara::Engine engine);
+
+}  // namespace zodiara::ui

@@ -1,0 +1,290 @@
+#include "chart_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QShortcut>
+#include <QSplitter>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "chart_texts.h"
+#include "copyable_table.h"
+#include "dignity_table_model.h"
+#include "program_identity.h"
+
+namespace zodiara::ui {
+namespace {
+
+const QString kSizeKey = QStringLiteral("Settings/ChartWindowSize");
+const QString kHouseSystemKey = QStringLiteral("Settings/ChartHouseSystem");
+const QString kTitle = QStringLiteral("Chart");
+const QString kNoReceptions = QStringLiteral("None");
+
+std::optional<zodiara::HouseSystem> StoredHouseSystem(const QSettings& settings) {
+    return zodiara::HouseSystemFromName(settings.value(kHouseSystemKey).toString().toStdString());
+}
+
+QLabel* ValueLabel(const char* name, const QString& accessibleName) {
+    auto* label = new QLabel;
+    label->setObjectName(QLatin1String(name));
+    label->setAccessibleName(accessibleName);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+}  // namespace
+
+ChartWindow::ChartWindow(QSettings& settings, QWidget* parent) : QWidget(parent, Qt::Window), settings_(settings) {
+    setObjectName(QStringLiteral("frmChart"));
+    setWindowTitle(kTitle);
+    setWindowIcon(ProgramIcon());
+    system_ = StoredHouseSystem(settings_).value_or(zodiara::kDefaultHouseSystem);
+    createControls();
+    createLayout();
+    showDetails();
+}
+
+ChartWindow::~ChartWindow() = default;
+
+void ChartWindow::createControls() {
+    heading_ = ValueLabel("lblChartOf", QStringLiteral("Chart of"));
+    heading_->setWordWrap(true);
+    QFont bold = heading_->font();
+    bold.setBold(true);
+    heading_->setFont(bold);
+
+    systemList_ = new QComboBox;
+    systemList_->setObjectName(QStringLiteral("cboHouseSystem"));
+    systemList_->setAccessibleName(QStringLiteral("House system"));
+    for (const zodiara::HouseSystem system : zodiara::kHouseSystems) systemList_->addItem(HouseSystemText(system));
+    systemList_->setCurrentIndex(static_cast<int>(std::find(zodiara::kHouseSystems.begin(), zodiara::kHouseSystems.end(), system_) -
+                                                  zodiara::kHouseSystems.begin()));
+    connect(systemList_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0 && index < static_cast<int>(zodiara::kHouseSystems.size()))
+            chooseHouseSystem(zodiara::kHouseSystems[static_cast<std::size_t>(index)]);
+    });
+    systemLabel_ = new QLabel(QStringLiteral("&House system:"));
+    systemLabel_->setObjectName(QStringLiteral("lblHouseSystem"));
+    systemLabel_->setBuddy(systemList_);
+
+    fallback_ = ValueLabel("lblHouseFallback", QStringLiteral("House system notice"));
+    fallback_->setWordWrap(true);
+    errorLabel_ = ValueLabel("lblChartError", QStringLiteral("Why the chart cannot be shown"));
+    errorLabel_->setWordWrap(true);
+
+    model_ = new DignityTableModel(this);
+    table_ = new CopyableTableView;
+    table_->setObjectName(QStringLiteral("tblDignities"));
+    table_->setAccessibleName(QStringLiteral("Essential dignities"));
+    table_->setModel(model_);
+    table_->verticalHeader()->hide();
+    // Every column as wide as its cells; the note, last, takes any room left.
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setSectionResizeMode(DignityTableModel::NoteColumn, QHeaderView::Stretch);
+    table_->horizontalHeader()->setHighlightSections(false);
+    table_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setTabKeyNavigation(false);  // Tab leaves the table; the arrows move within it
+    table_->setWordWrap(false);
+    table_->setAlternatingRowColors(true);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
+
+    ascendant_ = ValueLabel("lblAscendant", QStringLiteral("Ascendant"));
+    midheaven_ = ValueLabel("lblMidheaven", QStringLiteral("Midheaven"));
+    sect_ = ValueLabel("lblSect", QStringLiteral("Sect"));
+    receptions_ = ValueLabel("lblReceptions", QStringLiteral("Mutual receptions"));
+    receptions_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    copyButton_ = new QPushButton(QStringLiteral("&Copy"));
+    copyButton_->setObjectName(QStringLiteral("cmdCopy"));
+    copyButton_->setAccessibleName(QStringLiteral("Copy the chart as text"));
+    copyButton_->setAutoDefault(false);
+    connect(copyButton_, &QPushButton::clicked, this, &ChartWindow::copyChart);
+    closeButton_ = new QPushButton(QStringLiteral("C&lose"));
+    closeButton_->setObjectName(QStringLiteral("cmdClose"));
+    closeButton_->setAccessibleName(QStringLiteral("Close"));
+    closeButton_->setAutoDefault(false);
+    connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+}
+
+void ChartWindow::createLayout() {
+    auto* choice = new QHBoxLayout;
+    choice->addWidget(systemLabel_);
+    choice->addWidget(systemList_);
+    choice->addStretch(1);
+
+    const auto caption = [](const QString& text) {
+        auto* label = new QLabel(text);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return label;
+    };
+    auto* facts = new QGridLayout;
+    facts->addWidget(caption(QStringLiteral("Ascendant:")), 0, 0);
+    facts->addWidget(ascendant_, 0, 1);
+    facts->addWidget(caption(QStringLiteral("Midheaven:")), 1, 0);
+    facts->addWidget(midheaven_, 1, 1);
+    facts->addWidget(caption(QStringLiteral("Sect:")), 2, 0);
+    facts->addWidget(sect_, 2, 1);
+    facts->addWidget(caption(QStringLiteral("Receptions:")), 0, 3);
+    facts->addWidget(receptions_, 0, 4, 3, 1);
+    facts->setColumnMinimumWidth(2, 24);
+    facts->setColumnStretch(4, 1);
+
+    detailsPane_ = new QWidget;
+    detailsPane_->setObjectName(QStringLiteral("fraChartDetails"));
+    auto* pane = new QVBoxLayout(detailsPane_);
+    pane->setContentsMargins(0, 0, 0, 0);
+    pane->addWidget(table_, 1);
+    pane->addLayout(facts);
+
+    splitter_ = new QSplitter(Qt::Horizontal);
+    splitter_->setObjectName(QStringLiteral("splChart"));
+    splitter_->setChildrenCollapsible(false);
+    splitter_->addWidget(detailsPane_);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(copyButton_);
+    buttons->addWidget(closeButton_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(heading_);
+    layout->addLayout(choice);
+    layout->addWidget(fallback_);
+    layout->addWidget(errorLabel_);
+    layout->addWidget(splitter_, 1);
+    layout->addLayout(buttons);
+
+    setTabOrder(systemList_, table_);
+    setTabOrder(table_, copyButton_);
+    setTabOrder(copyButton_, closeButton_);
+}
+
+void ChartWindow::setWheel(QWidget* wheel) {
+    if (wheel_ == wheel) return;
+    delete wheel_.data();
+    wheel_ = wheel;
+    if (!wheel) return;
+    splitter_->addWidget(wheel);
+    splitter_->setStretchFactor(0, 3);
+    splitter_->setStretchFactor(1, 2);
+}
+
+void ChartWindow::setChart(const zodiara::ChartState& state, zodiara::Engine engine) {
+    birth_ = state.birth;
+    for (const zodiara::Body body : zodiara::kBodies) longitudesDeg_[body] = state.Longitude(body);
+    engine_ = engine;
+    recompute();
+}
+
+void ChartWindow::chooseHouseSystem(zodiara::HouseSystem system) {
+    const int index = static_cast<int>(std::find(zodiara::kHouseSystems.begin(), zodiara::kHouseSystems.end(), system) -
+                                       zodiara::kHouseSystems.begin());
+    if (systemList_->currentIndex() != index) {
+        systemList_->setCurrentIndex(index);  // comes back here through the list's signal
+        return;
+    }
+    if (system == system_) return;
+    system_ = system;
+    const std::string_view name = zodiara::HouseSystemName(system);
+    settings_.setValue(kHouseSystemKey, QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+    // A store that cannot be written only means the choice is not remembered next time.
+    settings_.sync();
+    recompute();
+}
+
+void ChartWindow::recompute() {
+    if (!birth_) return;
+    zodiara::Result<zodiara::ChartDetails> result =
+        zodiara::ComputeChartDetails(*birth_, longitudesDeg_, system_, engine_);
+    if (result) {
+        details_ = std::move(*result);
+        error_.clear();
+    } else {
+        details_.reset();
+        error_ = QString::fromStdString(result.error().message);
+    }
+    showDetails();
+    if (details_) emit detailsChanged(*details_);
+}
+
+void ChartWindow::showDetails() {
+    heading_->setText(birth_ ? ChartHeadingText(*birth_, engine_) : QString());
+    heading_->setVisible(birth_.has_value());
+    model_->setDetails(details_);
+
+    // Without details nothing of the chart is shown, the wheel included: a table or a wheel
+    // of the chart before would pass for this one.
+    errorLabel_->setText(error_);
+    errorLabel_->setVisible(!error_.isEmpty());
+    splitter_->setVisible(details_.has_value());
+    copyButton_->setEnabled(details_.has_value());
+    const QString notice = details_ ? HouseFallbackText(details_->houses) : QString();
+    fallback_->setText(notice);
+    fallback_->setVisible(!notice.isEmpty());
+    if (!details_) {
+        for (QLabel* label : {ascendant_, midheaven_, sect_, receptions_}) label->clear();
+        return;
+    }
+    ascendant_->setText(AngleText(details_->houses.ascendantDeg));
+    midheaven_->setText(AngleText(details_->houses.midheavenDeg));
+    sect_->setText(SectText(details_->sect));
+    QStringList receptions;
+    for (const zodiara::MutualReception& reception : details_->receptions) receptions << ReceptionText(reception);
+    receptions_->setText(receptions.isEmpty() ? kNoReceptions : receptions.join(QLatin1Char('\n')));
+}
+
+QString ChartWindow::chartText() const {
+    QString text;
+    if (birth_) text += heading_->text() + QStringLiteral("\n\n");
+    if (!details_) return text + error_ + QLatin1Char('\n');
+    text += TableText(*model_);
+    text += QLatin1Char('\n');
+    text += QStringLiteral("Ascendant\t") + ascendant_->text() + QLatin1Char('\n');
+    text += QStringLiteral("Midheaven\t") + midheaven_->text() + QLatin1Char('\n');
+    const QString notice = HouseFallbackText(details_->houses);
+    text += QStringLiteral("Houses\t") + (notice.isEmpty() ? HouseSystemText(details_->houses.system) : notice) +
+            QLatin1Char('\n');
+    text += QStringLiteral("Sect\t") + sect_->text() + QLatin1Char('\n');
+    if (details_->receptions.empty()) text += QStringLiteral("Receptions\t") + kNoReceptions + QLatin1Char('\n');
+    for (const zodiara::MutualReception& reception : details_->receptions)
+        text += QStringLiteral("Reception\t") + ReceptionText(reception) + QLatin1Char('\n');
+    return text;
+}
+
+void ChartWindow::copyChart() {
+    if (details_) QApplication::clipboard()->setText(chartText());
+}
+
+void ChartWindow::showEvent(QShowEvent* event) {
+    if (!sizeRestored_) restoreSize();
+    QWidget::showEvent(event);
+}
+
+void ChartWindow::restoreSize() {
+    sizeRestored_ = true;
+    QSize size = settings_.value(kSizeKey).toSize();
+    if (!size.isValid()) size = sizeHint();  // the whole table, and any wheel beside it
+    size = size.expandedTo(minimumSizeHint());
+    if (const QScreen* screen = this->screen()) size = size.boundedTo(screen->availableGeometry().size());
+    resize(size);
+}
+
+void ChartWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // Only the sizes the window takes once it is on screen are the user's.
+    if (sizeRestored_ && isVisible()) settings_.setValue(kSizeKey, size());
+}
+
+}  // namespace zodiara::ui

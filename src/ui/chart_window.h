@@ -1,0 +1,105 @@
+#pragma once
+// The Chart window frmChart: beside the reading, the chart's essential dignities for the ten
+// bodies, its angles, houses, sect and mutual receptions, for the house system chosen in it.
+// It is a window of its own, not modal and resizable; it keeps its size and the house system
+// in the settings store. The chart comes from the main window's last calculation, with the
+// engine that calculation used.
+//
+// The part beside the details is kept for the chart wheel: setWheel() puts a widget there,
+// and detailsChanged() hands it every chart the window shows.
+
+#include <QPointer>
+#include <QWidget>
+#include <optional>
+
+#include "chart/birth_data.h"
+#include "engine/body.h"
+#include "engine/houses.h"
+#include "run/chart_details.h"
+#include "run/chart_state.h"
+#include "run/run.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSettings;
+class QSplitter;
+
+namespace zodiara::ui {
+
+class CopyableTableView;
+class DignityTableModel;
+
+class ChartWindow final : public QWidget {
+    Q_OBJECT
+public:
+    // Takes its size and house system from `settings`, which must outlive the window, and
+    // keeps them there when they change.
+    explicit ChartWindow(QSettings& settings, QWidget* parent = nullptr);
+    ~ChartWindow() override;
+
+    // Shows the chart a run left in `state`, whose bodies were placed by `engine`.
+    void setChart(const zodiara::ChartState& state, zodiara::Engine engine);
+
+    // The details shown; empty before the first chart and when they could not be computed
+    // (the window then says why).
+    const std::optional<zodiara::ChartDetails>& details() const { return details_; }
+    zodiara::HouseSystem houseSystem() const { return system_; }
+
+    // Puts `wheel` beside the details, replacing any widget put there before (which is
+    // deleted); the window owns it. Connect detailsChanged to it to keep it on the chart.
+    void setWheel(QWidget* wheel);
+    QWidget* wheel() const { return wheel_; }
+
+    // Everything the window shows as text: the heading, the table (tab-separated, with its
+    // header row), then the angles, the houses, the sect and the receptions.
+    QString chartText() const;
+
+public slots:
+    void chooseHouseSystem(zodiara::HouseSystem system);  // cboHouseSystem
+    void copyChart();                                     // cmdCopy
+
+signals:
+    // A chart was computed and is shown (after setChart and after a change of house system).
+    void detailsChanged(const zodiara::ChartDetails& details);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void createControls();
+    void createLayout();
+    void recompute();
+    void showDetails();
+    void restoreSize();
+
+    QSettings& settings_;
+    zodiara::HouseSystem system_ = zodiara::kDefaultHouseSystem;
+    std::optional<zodiara::BirthData> birth_;
+    zodiara::PerBody<double> longitudesDeg_{};
+    zodiara::Engine engine_ = zodiara::Engine::Defined;
+    std::optional<zodiara::ChartDetails> details_;
+    QString error_;
+    bool sizeRestored_ = false;
+
+    QLabel* heading_ = nullptr;
+    QComboBox* systemList_ = nullptr;
+    QLabel* systemLabel_ = nullptr;
+    QLabel* errorLabel_ = nullptr;
+    QSplitter* splitter_ = nullptr;
+    QWidget* detailsPane_ = nullptr;
+    DignityTableModel* model_ = nullptr;
+    CopyableTableView* table_ = nullptr;
+    QLabel* ascendant_ = nullptr;
+    QLabel* midheaven_ = nullptr;
+    QLabel* houses_ = nullptr;
+    QLabel* fallback_ = nullptr;
+    QLabel* sect_ = nullptr;
+    QLabel* receptions_ = nullptr;
+    QPushButton* copyButton_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
+    QPointer<QWidget> wheel_;
+};
+
+}  // namespace zodiara::ui
