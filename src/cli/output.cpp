@@ -6,19 +6,21 @@
 
 #include "reading/dignity.h"
 #include "reading/dignity_reading.h"
+#include "chart/zones.h"
 
 namespace zodiara::cli {
 namespace {
 
 // Terminal colours for the palette colours the reading uses; the dark blue becomes the
 // terminal's blue, the light colours its bright variants.
+// White headings vanish on a light terminal: they take the terminal's default colour.
 const char* AnsiColour(int palette) {
     switch (palette) {
         case kColourDarkBlue: return "\x1b[34m";
         case kColourLightGreen: return "\x1b[92m";
         case kColourLightCyan: return "\x1b[96m";
         case kColourYellow: return "\x1b[93m";
-        case kColourWhite: return "\x1b[97m";
+        case kColourWhite: return "\x1b[39m";  // headings: bold in the terminal's own colour
         default: return "\x1b[39m";
     }
 }
@@ -49,7 +51,15 @@ std::string FormatText(const ChartOutput& chart, bool ansi) {
     return out;
 }
 
-std::string FormatJson(const ChartOutput& chart) {
+namespace {
+
+// The palette colour as "#RRGGBB".
+std::string RgbText(int palette) {
+    const auto c = PaletteRgb(palette);
+    return c ? fmt::format("#{:02X}{:02X}{:02X}", c->r, c->g, c->b) : std::string();
+}
+
+nlohmann::ordered_json ChartJson(const ChartOutput& chart, bool withReading) {
     const BirthData& b = chart.state.birth;
     nlohmann::ordered_json birth = {
         {"Name", b.Name}, {"Month", b.Month}, {"Day", b.Day}, {"Year", b.Year}, {"Hour", b.Hour},
@@ -59,6 +69,15 @@ std::string FormatJson(const ChartOutput& chart) {
         {"IsNorth", b.IsNorth}, {"IsDaylightSaving", b.IsDaylightSaving}, {"City", b.City},
         {"State", b.State}, {"Country", b.Country},
     };
+    const BirthClock& clock = chart.clock;
+    birth["utc_offset_minutes"] = clock.zoneIndex ? ZoneOffsetMinutes(*clock.zoneIndex) : clock.offsetMinutes;
+    birth["dst"] = b.IsDaylightSaving != kFalse;
+    birth["latitude"] = LatitudeDeg(b);
+    birth["longitude"] = LongitudeDeg(b);
+    birth["zone_index"] = clock.zoneIndex ? nlohmann::ordered_json(*clock.zoneIndex) : nullptr;
+    birth["zone_name"] = clock.zoneIndex ? nlohmann::ordered_json(std::string(ZoneName(*clock.zoneIndex))) : nullptr;
+    birth["zone"] = clock.zoneIndex ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(clock.zone);
+
     nlohmann::ordered_json bodies = nlohmann::ordered_json::array();
     const ChartResult& result = chart.state.result;
     for (const Body body : kBodies) {
@@ -70,14 +89,39 @@ std::string FormatJson(const ChartOutput& chart) {
             {"dignity", DignityName(chart.state.reading.BodyDignity[body])},
         });
     }
-    nlohmann::ordered_json reading = nlohmann::ordered_json::array();
-    for (const TextRun& run : chart.reading)
-        reading.push_back({{"text", run.text}, {"bold", run.bold}, {"colour", run.colour}});
+    nlohmann::ordered_json root = {{"schema", 2}, {"engine", chart.engine}, {"birth", birth}, {"bodies", bodies}};
+    if (withReading) {
+        nlohmann::ordered_json reading = nlohmann::ordered_json::array();
+        for (const TextRun& run : chart.reading)
+            reading.push_back({{"text", run.text}, {"bold", run.bold}, {"colour", run.colour}, {"rgb", RgbText(run.colour)}});
+        root["reading"] = std::move(reading);
+    }
+    return root;
+}
 
-    nlohmann::ordered_json root = {
-        {"engine", chart.engine}, {"birth", birth}, {"bodies", bodies}, {"reading", reading}};
+}  // namespace
+
+std::string FormatJson(const ChartOutput& chart) {
     // Full double precision for the longitudes; invalid UTF-8 in a name is replaced, not fatal.
-    return root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    return ChartJson(chart, true).dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+std::string FormatBatchJson(const ChartOutput& chart, const ChartDetails& details, bool withReading) {
+    nlohmann::ordered_json root = ChartJson(chart, withReading);
+    root["angles"] = {{"ascendant", details.houses.ascendantDeg}, {"midheaven", details.houses.midheavenDeg}};
+    nlohmann::ordered_json essential = nlohmann::ordered_json::array();
+    for (const Body body : kBodies) {
+        const DignityRow& row = details.dignities[body];
+        nlohmann::ordered_json entry = {{"name", std::string(BodyName(body))}, {"house", details.house[body]}};
+        entry["score"] = row.dignities ? nlohmann::ordered_json(row.dignities->score) : nullptr;
+        essential.push_back(std::move(entry));
+    }
+    root["essential"] = std::move(essential);
+    return root.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+std::string JsonString(std::string_view text) {
+    return nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 }  // namespace zodiara::cli
