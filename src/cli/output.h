@@ -34,7 +34,12 @@ std::string FormatJson(const ChartOutput& chart);
 
 // One birth of a batch as one line of JSON Lines: the object of FormatJson without "reading"
 // (unless `withReading`), with the angles and each body's house and essential dignities.
+// Written directly, without building a JSON tree, for speed.
 std::string FormatBatchJson(const ChartOutput& chart, const ChartDetails& details, bool withReading);
+
+// The same text built as a JSON tree: slower, kept as the reference the direct writing is
+// held to.
+std::string FormatBatchJsonAsTree(const ChartOutput& chart, const ChartDetails& details, bool withReading);
 
 // The text as a JSON string, quotes included; invalid UTF-8 is replaced.
 std::string JsonString(std::string_view text);
