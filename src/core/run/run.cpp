@@ -3,7 +3,6 @@
 #include "run/steps.h"
 
 namespace zodiara {
-
 namespace {
 
 void ComputeAndRead(ChartState& state, ReadingSink& sink, Engine engine) {
@@ -39,10 +38,6 @@ std::optional<ValidationFailure> RunCalculation(const FormValues& form, ChartSta
     RunChartSteps(form, state, sink, engine);
     return std::nullopt;
 }
-
-}  // namespace zodiara
-
-namespace zodiara {
 
 std::optional<ValidationFailure> RunCalculationAtOffset(const FormValues& form, int utcOffsetMinutes,
                                                         ChartState& state, ReadingSink& sink, Engine engine) {
