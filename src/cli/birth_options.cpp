@@ -3,12 +3,17 @@
 #include <fmt/format.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <regex>
+#include <vector>
 
-#include "chart/zones.h"
+#include "places/coordinates.h"
+#include "places/search_fold.h"
 
 namespace zodiara::cli {
 namespace {
+
+constexpr std::size_t kCandidatesShown = 10;
 
 std::optional<int> NumberIn(const std::string& digits, int low, int high) {
     if (digits.empty() || digits.size() > 4) return std::nullopt;
@@ -17,64 +22,147 @@ std::optional<int> NumberIn(const std::string& digits, int low, int high) {
     return value;
 }
 
-// "DEG:MIN" followed by one of two direction letters; each number one to three digits, as
-// the window's boxes take them.
-std::optional<std::string> ParseAngle(const std::string& option, const std::string& text, char positive,
-                                      char negative, std::string& degrees, std::string& minutes,
-                                      bool& isPositive) {
+struct Angle {
+    std::string degrees, minutes;
+    bool positive = true;
+};
+
+Angle FromDecimal(double value) {
+    const places::DegreesMinutes dm = places::ToDegreesMinutes(value);
+    return {std::to_string(dm.degrees), std::to_string(dm.minutes), dm.positive};
+}
+
+// "DEG:MIN" followed by one of two direction letters (each number one to three digits, as the
+// window's boxes take them), or signed decimal degrees carried to the nearest minute.
+Result<Angle> ParseAngle(const std::string& option, const std::string& text, bool latitude) {
+    const char positive = latitude ? 'N' : 'E';
+    const char negative = latitude ? 'S' : 'W';
+    if (text.find(':') == std::string::npos) {
+        const Result<double> decimal =
+            latitude ? places::ParseDecimalLatitude(text) : places::ParseDecimalLongitude(text);
+        if (!decimal) return Error{fmt::format("{}: {}", option, decimal.error().message)};
+        return FromDecimal(*decimal);
+    }
     static const std::regex shape(R"(^([0-9]{1,3}):([0-9]{1,3})([A-Za-z])$)");
     std::smatch m;
     if (std::regex_match(text, m, shape)) {
         const char direction = static_cast<char>(std::toupper(static_cast<unsigned char>(m[3].str()[0])));
-        if (direction == positive || direction == negative) {
-            degrees = m[1];
-            minutes = m[2];
-            isPositive = direction == positive;
-            return std::nullopt;
-        }
+        if (direction == positive || direction == negative) return Angle{m[1], m[2], direction == positive};
     }
-    return fmt::format("{}: expected DEG:MIN followed by {} or {} (up to three digits each, for example {}), "
-                       "not \"{}\"",
-                       option, positive, negative, positive == 'N' ? "40:43N" : "74:0W", text);
+    return Error{fmt::format("{}: expected DEG:MIN followed by {} or {} (up to three digits each, for example "
+                             "{}) or decimal degrees (for example {}), not \"{}\"",
+                             option, positive, negative, latitude ? "40:43N" : "74:0W",
+                             latitude ? "40.7128" : "-74.006", text)};
+}
+
+std::string Trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+std::string Describe(const places::Place& p) {
+    std::string text = p.name;
+    if (!p.state.empty()) text += ", " + p.state;
+    if (!p.country.empty()) text += ", " + p.country;
+    return fmt::format("{} ({:.4f}, {:.4f})", text, p.latitude, p.longitude);
+}
+
+// The one place "City[, State][, Country]" names: among several matches, the only one whose
+// name is the city exactly.
+Result<places::Place> LookUpPlace(const std::string& option, const std::string& text,
+                                  const places::Atlas& atlas) {
+    std::vector<std::string> parts;
+    std::size_t from = 0;
+    while (true) {
+        const auto comma = text.find(',', from);
+        parts.push_back(Trimmed(text.substr(from, comma == std::string::npos ? std::string::npos : comma - from)));
+        if (comma == std::string::npos) break;
+        from = comma + 1;
+    }
+    if (parts.size() > 3 || parts[0].empty())
+        return Error{fmt::format("{}: expected \"City\", \"City, Country\" or \"City, State, Country\", not \"{}\"",
+                                 option, text)};
+    const std::string& city = parts[0];
+    const std::string state = parts.size() == 3 ? parts[1] : "";
+    const std::string country = parts.size() >= 2 ? parts.back() : "";
+
+    if (atlas.isEmpty())
+        return Error{fmt::format("{}: the atlas has no places (is the geonames library's data installed?)", option)};
+    const std::vector<places::Place> found = atlas.search(city, state, country);
+    if (found.empty()) return Error{fmt::format("{}: no place called \"{}\" in the atlas", option, text)};
+    if (found.size() == 1) return found.front();
+
+    const std::string key = places::FoldForSearch(city);
+    std::vector<const places::Place*> exact;
+    for (const auto& p : found)
+        if (places::FoldForSearch(p.name) == key) exact.push_back(&p);
+    if (exact.size() == 1) return *exact.front();
+
+    std::string message = fmt::format(
+        "{}: \"{}\" matches {} places; name the state and country, or give --lat, --lon and --zone:", option, text,
+        found.size());
+    for (std::size_t i = 0; i < found.size() && i < kCandidatesShown; ++i) message += "\n  " + Describe(found[i]);
+    if (found.size() > kCandidatesShown) message += fmt::format("\n  and {} more", found.size() - kCandidatesShown);
+    return Error{message};
 }
 
 }  // namespace
 
-std::optional<int> ZoneIndexOf(const std::string& text) {
-    static const std::regex index(R"(^[0-9]{1,2}$)");
-    if (std::regex_match(text, index)) {
-        const int value = std::stoi(text);
-        if (value < kZoneCount) return value;
-        return std::nullopt;
-    }
-    return zodiara::ZoneIndexOf(text);
+const places::Atlas& SharedAtlas() {
+    static const places::Atlas atlas = [] {
+        const char* language = std::getenv("LANGUAGE");
+        return places::Atlas::FromGeonames(language ? language : "");
+    }();
+    return atlas;
 }
 
-std::optional<std::string> ToFormValues(const BirthOptions& o, FormValues& form) {
+Result<BirthRequest> ToBirthRequest(const BirthOptions& o, const AtlasSource& atlas, const std::string& prefix) {
     static const std::regex dateShape(R"(^([0-9]{4})-([0-9]{1,2})-([0-9]{1,2})$)");
     static const std::regex timeShape(R"(^([0-9]{1,2}):([0-9]{1,2})$)");
+    const auto name = [&](const char* field) { return prefix + field; };
 
     std::smatch m;
     if (!std::regex_match(o.date, m, dateShape))
-        return fmt::format("--date: expected YYYY-MM-DD, not \"{}\"", o.date);
+        return Error{fmt::format("{}: expected YYYY-MM-DD, not \"{}\"", name("date"), o.date)};
     const auto year = NumberIn(m[1], kFirstYear, kLastYear);
-    if (!year) return fmt::format("--date: the year must lie between {} and {}", kFirstYear, kLastYear);
+    if (!year)
+        return Error{fmt::format("{}: the year must lie between {} and {}", name("date"), kFirstYear, kLastYear)};
     const auto month = NumberIn(m[2], 1, 12);
-    if (!month) return "--date: the month must lie between 1 and 12";
+    if (!month) return Error{name("date") + ": the month must lie between 1 and 12"};
     const auto day = NumberIn(m[3], 1, 31);
-    if (!day) return "--date: the day must lie between 1 and 31";
+    if (!day) return Error{name("date") + ": the day must lie between 1 and 31"};
 
     if (!std::regex_match(o.time, m, timeShape))
-        return fmt::format("--time: expected HH:MM, not \"{}\"", o.time);
+        return Error{fmt::format("{}: expected HH:MM, not \"{}\"", name("time"), o.time)};
     const auto hour = NumberIn(m[1], 0, 23);
-    if (!hour) return "--time: the hour must lie between 0 and 23";
+    if (!hour) return Error{name("time") + ": the hour must lie between 0 and 23"};
     const auto minute = NumberIn(m[2], 0, 59);
-    if (!minute) return "--time: the minute must lie between 0 and 59";
+    if (!minute) return Error{name("time") + ": the minute must lie between 0 and 59"};
 
-    const auto zone = ZoneIndexOf(o.zone);
-    if (!zone)
-        return fmt::format("--zone: \"{}\" is neither a list index 0..70 nor a zone name (see --zones)", o.zone);
+    std::optional<places::Place> place;
+    if (o.place && (!o.zone || !o.lat || !o.lon || !o.city || !o.state || !o.country)) {
+        Result<places::Place> found = LookUpPlace(name("place"), *o.place, atlas());
+        if (!found) return found.error();
+        place = std::move(*found);
+    }
+    for (const auto& [value, field] : {std::pair{&o.zone, "zone"}, {&o.lat, "lat"}, {&o.lon, "lon"}})
+        if (!*value && !place) return Error{fmt::format("{} is required (or {})", name(field), name("place"))};
 
+    BirthRequest request;
+    const LocalBirthTime local{*year, *month, *day, *hour, *minute};
+    Result<BirthClock> clock = o.zone ? ResolveZone(*o.zone, local, o.dst, name("zone"))
+                                      : ResolveZone(place->timeZone, local, o.dst, name("place"));
+    if (!clock) return clock.error();
+    request.clock = std::move(*clock);
+
+    Result<Angle> lat = o.lat ? ParseAngle(name("lat"), *o.lat, true) : Result<Angle>(FromDecimal(place->latitude));
+    if (!lat) return lat.error();
+    Result<Angle> lon =
+        o.lon ? ParseAngle(name("lon"), *o.lon, false) : Result<Angle>(FromDecimal(place->longitude));
+    if (!lon) return lon.error();
+
+    FormValues& form = request.form;
     form.name = o.name;
     form.monthIndex = *month - 1;
     form.dayIndex = *day - 1;
@@ -82,21 +170,27 @@ std::optional<std::string> ToFormValues(const BirthOptions& o, FormValues& form)
     form.yearText = std::to_string(*year);
     form.hourText = std::to_string(*hour);
     form.minuteText = std::to_string(*minute);
-    form.zoneIndex = *zone;
+    form.zoneIndex = request.clock.zoneIndex.value_or(0);
     form.daylightSaving = o.dst ? CheckState::Checked : CheckState::Unchecked;
+    form.latDegText = lat->degrees;
+    form.latMinText = lat->minutes;
+    form.lonDegText = lon->degrees;
+    form.lonMinText = lon->minutes;
+    form.northSelected = lat->positive;
+    form.southSelected = !lat->positive;
+    form.eastSelected = lon->positive;
+    form.westSelected = !lon->positive;
+    form.city = o.city ? *o.city : place ? place->name : "";
+    form.state = o.state ? *o.state : place ? place->state : "";
+    form.country = o.country ? *o.country : place ? place->country : "";
+    if (place) request.placeFound = Describe(*place);
+    return request;
+}
 
-    bool north = true, east = true;
-    if (auto error = ParseAngle("--lat", o.lat, 'N', 'S', form.latDegText, form.latMinText, north)) return error;
-    if (auto error = ParseAngle("--lon", o.lon, 'E', 'W', form.lonDegText, form.lonMinText, east)) return error;
-    form.northSelected = north;
-    form.southSelected = !north;
-    form.eastSelected = east;
-    form.westSelected = !east;
-
-    form.city = o.city;
-    form.state = o.state;
-    form.country = o.country;
-    return std::nullopt;
+std::optional<ValidationFailure> RunBirth(const BirthRequest& request, ChartState& state, ReadingSink& sink,
+                                          Engine engine) {
+    if (request.clock.zoneIndex) return RunCalculation(request.form, state, sink, engine);
+    return RunCalculationAtOffset(request.form, request.clock.offsetMinutes, state, sink, engine);
 }
 
 }  // namespace zodiara::cli

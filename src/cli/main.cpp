@@ -1,13 +1,22 @@
-// zodiara-cli: the chart and the dignities reading of one birth, on the same core as the window.
+// zodiara-cli: the chart and the dignities reading of one birth, or of every birth of a CSV
+// file, on the same core as the window.
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 
+#include "batch.h"
 #include "birth_options.h"
+#include "colour.h"
 #include "core.h"
 #include "output.h"
 #include "storage/atomic_file.h"
@@ -21,34 +30,55 @@ using namespace zodiara;
 constexpr int kExitOk = 0;
 constexpr int kExitFileFailure = 1;
 constexpr int kExitRefused = 2;
+constexpr const char* kPrefix = "zodiara-cli: ";
 
-int Refuse(const std::string& message) {
-    std::cerr << message << '\n';
-    return kExitRefused;
+int Say(const std::string& message, int status) {
+    std::cerr << kPrefix << message << '\n';
+    return status;
 }
+int Refuse(const std::string& message) { return Say(message, kExitRefused); }
+
+// The reason of the last failed system call, for a message.
+std::string Reason() { return errno != 0 ? std::string(": ") + std::strerror(errno) : std::string(); }
 
 int PrintZones() {
     for (int i = 0; i < kZoneCount; ++i) std::cout << i << '\t' << ZoneName(i) << '\n';
+    std::cout.flush();
+    if (!std::cout) return Say("standard output could not be written" + Reason(), kExitFileFailure);
     return kExitOk;
 }
 
-// The form as a fresh window shows it, with a reading file's values put into its controls.
+// The form as a fresh window shows it, with a reading file's values put into its controls;
+// "-" reads the file from standard input.
 std::optional<int> FormFromFile(const std::string& path, FormValues& form) {
-    if (!HasReadingFileExtension(path)) return Refuse(std::string(kCheckFileMessage));
     // Unlike the window, a file that is empty or cut off is reported as such, with its name.
-    const Result<ReadingLines> lines = ReadCompleteReadingFile(path);
-    if (!lines) {
-        std::cerr << lines.error().message << '\n';
-        return kExitFileFailure;
+    Result<ReadingLines> lines = Error{};
+    if (path == "-") {
+        const std::string content(std::istreambuf_iterator<char>(std::cin), {});
+        if (std::cin.bad()) return Say("standard input could not be read" + Reason(), kExitFileFailure);
+        lines = CompleteReadingLines(content, "standard input");
+    } else {
+        if (!HasReadingFileExtension(path)) return Refuse(std::string(kCheckFileMessage));
+        lines = ReadCompleteReadingFile(path);
     }
+    if (!lines) return Say(lines.error().message, kExitFileFailure);
     ApplyReadingLines(*lines, form);
     return std::nullopt;
 }
 
-// A name typed without an extension gets ".zdr", as in the window's save dialog.
-std::optional<std::string> SavePathOf(const std::string& path) {
+// A name typed without an extension gets ".zdr", as in the window's save dialog. An empty
+// name, a folder or another extension is refused with the reason.
+Result<std::string> SavePathOf(const std::string& path) {
+    namespace fs = std::filesystem;
+    if (path.empty()) return Error{"--save: the file name is empty"};
+    std::error_code ignored;
+    if (path.back() == '/' || fs::is_directory(path, ignored))
+        return Error{fmt::format("--save: \"{}\" is a folder, not a file name", path)};
     std::string saveTo = WithReadingFileExtension(path);
-    if (!HasReadingFileExtension(saveTo)) return std::nullopt;
+    if (!HasReadingFileExtension(saveTo))
+        return Error{fmt::format("--save: a reading file ends in .zdr, not \"{}\"", path)};
+    if (fs::is_directory(saveTo, ignored))
+        return Error{fmt::format("--save: \"{}\" is a folder, not a file name", saveTo)};
     return saveTo;
 }
 
@@ -58,51 +88,92 @@ int Save(const std::string& path, const ChartState& state, int zoneIndex) {
         std::string lost;
         for (const auto& field : encoded.lost)
             lost += fmt::format("{}{} would lose \"{}\"", lost.empty() ? "" : "; ", field.field, field.characters);
-        std::cerr << fmt::format("Not saved to \"{}\": a reading file cannot hold every character ({}).\n", path,
-                                 lost);
-        return kExitFileFailure;
+        return Say(fmt::format("Not saved to \"{}\": a reading file cannot hold every character ({}).", path, lost),
+                   kExitFileFailure);
     }
     if (!encoded.tooLong.empty()) {
-        std::cerr << fmt::format("Not saved to \"{}\": the {} is longer than a reading file holds ({} characters).\n",
-                                 path, encoded.tooLong.front(), kMaxReadingLineBytes);
-        return kExitFileFailure;
+        return Say(fmt::format("Not saved to \"{}\": the {} is longer than a reading file holds ({} characters).",
+                               path, encoded.tooLong.front(), kMaxReadingLineBytes),
+                   kExitFileFailure);
     }
-    if (const Status written = WriteFileAtomically(path, encoded.bytes); !written) {
-        std::cerr << written.error().message << '\n';
-        return kExitFileFailure;
-    }
+    if (const Status written = WriteFileAtomically(path, encoded.bytes); !written)
+        return Say(written.error().message, kExitFileFailure);
     return kExitOk;
+}
+
+int RunBatchFrom(const std::string& path, const std::string& format, bool withReading, Engine engine) {
+    cli::BatchOptions options;
+    options.format = format == "csv" ? cli::BatchFormat::Csv : cli::BatchFormat::JsonLines;
+    options.withReading = withReading;
+    options.engine = engine;
+    options.progress = isatty(STDERR_FILENO) != 0;
+    std::ifstream file;
+    std::istream* in = &std::cin;
+    if (path != "-") {
+        file.open(path, std::ios::binary);
+        if (!file) return Say(fmt::format("the batch \"{}\" could not be opened{}", path, Reason()), kExitFileFailure);
+        std::error_code ignored;
+        const auto size = std::filesystem::file_size(path, ignored);
+        if (!ignored) options.inputBytes = size;
+        in = &file;
+    }
+    return cli::RunBatch(*in, std::cout, std::cerr, options, cli::SharedAtlas);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
     CLI::App app{"Zodiara: the essential dignities of the Sun, the Moon and Mercury to Pluto in a birth chart.",
                  "zodiara-cli"};
     app.get_formatter()->column_width(34);
 
     cli::BirthOptions birth;
-    std::string format, openPath, savePath;
+    std::string name, date, time, zone, lat, lon, city, state, country, place;
+    std::string format, openPath, savePath, batchPath, colour = "auto";
     bool listZones = false;
     bool precise = false;
+    bool withReading = false;
 
-    app.add_option("--name", birth.name, "Name")->option_text("TEXT");
-    app.add_option("--date", birth.date, "Date of birth, 1901-01-01 to 2050-12-31")->option_text("YYYY-MM-DD");
-    app.add_option("--time", birth.time, "Local clock time of birth")->option_text("HH:MM");
-    app.add_option("--zone", birth.zone, "Time zone: list index 0..70 or exact name (see --zones)")
-        ->option_text("N|NAME");
-    app.add_flag("--dst", birth.dst, "Daylight saving time was in force");
-    app.add_option("--lat", birth.lat, "Latitude, for example 40:43N")->option_text("DEG:MIN{N|S}");
-    app.add_option("--lon", birth.lon, "Longitude, for example 74:0W")->option_text("DEG:MIN{E|W}");
-    app.add_option("--city", birth.city, "City")->option_text("TEXT");
-    app.add_option("--state", birth.state, "State")->option_text("TEXT");
-    app.add_option("--country", birth.country, "Country")->option_text("TEXT");
-    app.add_option("--format", format, "Output: text, ansi (default on a terminal) or json")
-        ->check(CLI::IsMember({"text", "ansi", "json"}))
-        ->option_text("text|ansi|json");
-    app.add_option("--open", openPath, "Take the birth data from a reading file")->option_text("FILE.zdr");
+    app.add_option("--name", name, "Name")->option_text("TEXT");
+    app.add_option("--date", date, "Date of birth, 1901-01-01 to 2050-12-31")->option_text("YYYY-MM-DD");
+    app.add_option("--time", time, "Local clock time of birth")->option_text("HH:MM");
+    app.add_option("--zone", zone,
+                   "Time zone: list index 0..70, exact list name (see --zones), UTC offset (UTC+05:45, +05:45, "
+                   "-3) or IANA zone (America/New_York; its offset at the birth, daylight saving included)")
+        ->option_text("ZONE");
+    app.add_flag("--dst", birth.dst, "Daylight saving time was in force (with a listed zone only)");
+    app.add_option("--lat", lat, "Latitude: 40:43N, 40.7128, 40.7128N or -33.87 (South negative)")
+        ->option_text("LAT");
+    app.add_option("--lon", lon, "Longitude: 74:0W, -74.006, 74.006W or 151.21 (West negative)")
+        ->option_text("LON");
+    app.add_option("--city", city, "City")->option_text("TEXT");
+    app.add_option("--state", state, "State")->option_text("TEXT");
+    app.add_option("--country", country, "Country")->option_text("TEXT");
+    app.add_option("--place", place,
+                   "Look the place up in the offline atlas (English names unless LANGUAGE says otherwise): "
+                   "fills --lat, --lon, --zone, --city, --state and --country where not given")
+        ->option_text("\"CITY[, STATE][, COUNTRY]\"");
+    app.add_option("--format", format,
+                   "Output: text, ansi or json; a batch: json (JSON Lines, the default) or csv")
+        ->check(CLI::IsMember({"text", "ansi", "json", "csv"}))
+        ->option_text("text|ansi|json|csv");
+    app.add_option("--color", colour,
+                   "Colour when --format is not given: auto (a terminal, unless NO_COLOR is set or TERM=dumb), "
+                   "always or never")
+        ->check(CLI::IsMember({"auto", "always", "never"}))
+        ->option_text("auto|always|never");
+    app.add_option("--open", openPath, "Take the birth data from a reading file (- for standard input)")
+        ->option_text("FILE.zdr");
     app.add_option("--save", savePath, "Save the birth data to a reading file after the calculation")
         ->option_text("FILE.zdr");
+    app.add_option("--batch", batchPath,
+                   "Every birth of a CSV file (- for standard input) whose header names the columns name, date, "
+                   "time, zone, dst, lat, lon, city, state, country or place; one result per row, rows counted "
+                   "from 1 after the header. Exit 0 when every row worked, 2 when any was refused, 1 on a read "
+                   "or write failure")
+        ->option_text("FILE.csv");
+    app.add_flag("--with-reading", withReading, "In a batch's JSON Lines, each birth's reading too");
     app.add_flag("--zones", listZones, "List the 71 time zones: index, tab, name");
     app.add_flag("--precise", precise, "True positions of date from the Swiss Ephemeris");
     app.set_version_flag("--version", "zodiara-cli " ZODIARA_VERSION, "Print the version and exit");
@@ -112,47 +183,94 @@ int main(int argc, char** argv) {
     } catch (const CLI::Success& e) {  // --help or --version
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
-        app.exit(e);
-        return kExitRefused;
+        return Refuse(e.what());
     }
 
     if (listZones) return PrintZones();
+    const Engine engine = precise ? Engine::Precise : Engine::Defined;
+    const char* const birthOptions[] = {"--name", "--date", "--time",    "--zone",  "--dst",  "--lat",
+                                        "--lon",  "--city", "--state",   "--country", "--place"};
 
-    FormValues form;
+    if (app.count("--batch") > 0) {
+        for (const char* option : birthOptions)
+            if (app.count(option) > 0) return Refuse(fmt::format("{} cannot be combined with --batch", option));
+        for (const char* option : {"--open", "--save"})
+            if (app.count(option) > 0) return Refuse(fmt::format("{} cannot be combined with --batch", option));
+        if (format == "text" || format == "ansi")
+            return Refuse("--batch writes --format json (JSON Lines) or csv, not " + format);
+        if (withReading && format == "csv") return Refuse("--with-reading is for JSON Lines, not --format csv");
+        return RunBatchFrom(batchPath, format, withReading, engine);
+    }
+    if (format == "csv") return Refuse("--format csv is for --batch");
+    if (withReading) return Refuse("--with-reading is for --batch (--format json always has the reading)");
+
+    cli::BirthRequest request;
     const bool fromFile = app.count("--open") > 0;
     if (fromFile) {
-        for (const char* option : {"--name", "--date", "--time", "--zone", "--dst", "--lat", "--lon", "--city",
-                                   "--state", "--country"})
+        for (const char* option : birthOptions)
             if (app.count(option) > 0) return Refuse(fmt::format("{} cannot be combined with --open", option));
-        if (const auto status = FormFromFile(openPath, form)) return *status;
+        if (const auto status = FormFromFile(openPath, request.form)) return *status;
+        request.clock.zoneIndex = request.form.zoneIndex;
     } else {
-        for (const char* option :
-             {"--name", "--date", "--time", "--zone", "--lat", "--lon", "--city", "--state", "--country"})
+        const bool withPlace = app.count("--place") > 0;
+        for (const char* option : {"--name", "--date", "--time"})
             if (app.count(option) == 0) return Refuse(fmt::format("{} is required (or use --open FILE.zdr)", option));
-        if (const auto error = cli::ToFormValues(birth, form)) return Refuse(*error);
+        if (!withPlace)
+            for (const char* option : {"--zone", "--lat", "--lon", "--city", "--state", "--country"})
+                if (app.count(option) == 0)
+                    return Refuse(fmt::format("{} is required (or use --place or --open FILE.zdr)", option));
+        const auto given = [&](const char* option, const std::string& value) {
+            return app.count(option) > 0 ? std::optional<std::string>(value) : std::nullopt;
+        };
+        birth.name = name;
+        birth.date = date;
+        birth.time = time;
+        birth.zone = given("--zone", zone);
+        birth.lat = given("--lat", lat);
+        birth.lon = given("--lon", lon);
+        birth.city = given("--city", city);
+        birth.state = given("--state", state);
+        birth.country = given("--country", country);
+        birth.place = given("--place", place);
+        Result<cli::BirthRequest> made = cli::ToBirthRequest(birth, cli::SharedAtlas);
+        if (!made) return Refuse(made.error().message);
+        request = std::move(*made);
     }
 
     std::optional<std::string> saveTo;
     if (app.count("--save") > 0) {
-        saveTo = SavePathOf(savePath);
-        if (!saveTo) return Refuse(fmt::format("--save: a reading file ends in .zdr, not \"{}\"", savePath));
+        if (!request.clock.zoneIndex)
+            return Refuse(fmt::format("--save: a reading file can only hold a zone of the list, not \"{}\"; use a "
+                                      "listed zone with --zone N to save (see --zones)",
+                                      request.clock.zone));
+        Result<std::string> path = SavePathOf(savePath);
+        if (!path) return Refuse(path.error().message);
+        saveTo = std::move(*path);
     }
+    if (!request.clock.note.empty()) Say(request.clock.note, kExitOk);
 
-    ChartState state;
+    ChartState chartState;
     RecordingSink sink;
-    const Engine engine = precise ? Engine::Precise : Engine::Defined;
-    if (const auto failure = RunCalculation(form, state, sink, engine)) return Refuse(failure->message);
+    if (const auto failure = cli::RunBirth(request, chartState, sink, engine)) return Refuse(failure->message);
 
-    const cli::ChartOutput chart{state, sink.runs(), precise ? "precise" : "defined"};
+    const cli::ChartOutput chart{chartState, sink.runs(), precise ? "precise" : "defined", request.clock};
+    const bool ansiByDefault = cli::UseColour(*cli::ColourChoiceOf(colour), isatty(STDOUT_FILENO) != 0,
+                                              std::getenv("NO_COLOR"), std::getenv("TERM"));
     const cli::Format chosen = format == "json"   ? cli::Format::Json
                                : format == "text" ? cli::Format::Text
                                : format == "ansi" ? cli::Format::Ansi
-                               : isatty(STDOUT_FILENO) ? cli::Format::Ansi
-                                                       : cli::Format::Text;
+                               : ansiByDefault    ? cli::Format::Ansi
+                                                  : cli::Format::Text;
+    errno = 0;
     std::cout << (chosen == cli::Format::Json ? cli::FormatJson(chart)
                                               : cli::FormatText(chart, chosen == cli::Format::Ansi));
     std::cout.flush();
+    int status = kExitOk;
+    if (!std::cout) status = Say("standard output could not be written" + Reason(), kExitFileFailure);
 
-    if (saveTo) return Save(*saveTo, state, form.zoneIndex);
-    return kExitOk;
+    if (saveTo) {
+        const int saved = Save(*saveTo, chartState, request.form.zoneIndex);
+        if (saved != kExitOk) status = saved;
+    }
+    return status;
 }

@@ -45,11 +45,21 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    Result Run(const std::vector<std::string>& args) {
-        std::string command = Quote(ZODIARA_CLI_PATH);
+    // Runs the tool with `args`; `input` (when given) is its standard input, `environment`
+    // ("NAME=value ...") is put before the command, and `stdoutTo` replaces the capture of
+    // standard output by a redirection (for example "/dev/full").
+    Result Run(const std::vector<std::string>& args, const std::string* input = nullptr,
+               const std::string& environment = "", const std::string& stdoutTo = "") {
+        std::string command = environment + " " + Quote(ZODIARA_CLI_PATH);
         for (const auto& a : args) command += " " + Quote(a);
         const fs::path errPath = dir / "stderr.txt";
         command += " 2>" + Quote(errPath.string());
+        if (input) {
+            const fs::path inPath = dir / "stdin.txt";
+            std::ofstream(inPath, std::ios::binary) << *input;
+            command += " <" + Quote(inPath.string());
+        }
+        if (!stdoutTo.empty()) command += " >" + Quote(stdoutTo);
         Result r;
         FILE* pipe = ::popen(command.c_str(), "r");
         char buffer[4096];
@@ -89,11 +99,21 @@ TEST_F(CliTest, WorkedRunAsJson) {
     ASSERT_EQ(r.status, 0) << r.err;
     const auto json = nlohmann::json::parse(r.out);
 
+    EXPECT_EQ(r.out.rfind("{\n  \"schema\": 2,\n  \"engine\": \"defined\",\n  \"birth\": {\n    \"Name\"", 0), 0u);
+    EXPECT_EQ(json["schema"], 2);
     EXPECT_EQ(json["engine"], "defined");
     EXPECT_EQ(json["birth"]["Name"], "Sample Person");
     EXPECT_EQ(json["birth"]["ZoneHoursText"], "5");
     EXPECT_EQ(json["birth"]["IsEast"], 0);
     EXPECT_EQ(json["birth"]["IsNorth"], -1);
+    // Plain values beside the record's own fields.
+    EXPECT_EQ(json["birth"]["utc_offset_minutes"], -300);
+    EXPECT_EQ(json["birth"]["dst"], false);
+    EXPECT_DOUBLE_EQ(json["birth"]["latitude"].get<double>(), 40 + 43 / 60.0);
+    EXPECT_DOUBLE_EQ(json["birth"]["longitude"].get<double>(), -74.0);
+    EXPECT_EQ(json["birth"]["zone_index"], 27);
+    EXPECT_EQ(json["birth"]["zone_name"], "Eastern Standard Time,EST,-5.0");
+    EXPECT_TRUE(json["birth"]["zone"].is_null());
 
     struct Body { const char* name; const char* position; const char* sign; const char* dignity; };
     const Body expected[] = {
@@ -123,12 +143,14 @@ TEST_F(CliTest, WorkedRunAsJson) {
 
     const auto& runs = json["reading"];
     ASSERT_FALSE(runs.empty());
-    EXPECT_EQ(runs[0], (nlohmann::json{{"text", "Rulership Sign\r\n"}, {"bold", true}, {"colour", 15}}));
+    EXPECT_EQ(runs[0], (nlohmann::json{
+                           {"text", "Rulership Sign\r\n"}, {"bold", true}, {"colour", 15}, {"rgb", "#FFFFFF"}}));
     bool marsHeadline = false;
     for (const auto& run : runs)
         if (run["text"].get<std::string>().rfind("Mars is in Libra Detriment", 0) == 0) {
             marsHeadline = true;
             EXPECT_EQ(run["colour"], 14);
+            EXPECT_EQ(run["rgb"], "#FFFF00");
             EXPECT_EQ(run["bold"], false);
         }
     EXPECT_TRUE(marsHeadline);
@@ -148,7 +170,9 @@ TEST_F(CliTest, TextAndAnsiFormats) {
     args.back() = "ansi";
     const Result ansi = Run(args);
     ASSERT_EQ(ansi.status, 0);
-    EXPECT_NE(ansi.out.find("\x1b[1m\x1b[97mRulership Sign"), std::string::npos);
+    // Headings bold in the terminal's own colour, which a light background does not swallow.
+    EXPECT_NE(ansi.out.find("\x1b[1m\x1b[39mRulership Sign"), std::string::npos);
+    EXPECT_EQ(ansi.out.find("\x1b[97m"), std::string::npos);
     EXPECT_NE(ansi.out.find("\x1b[93mMars is in Libra Detriment"), std::string::npos);
 
     // Not a terminal: plain text by default.
@@ -210,7 +234,7 @@ TEST_F(CliTest, TheInputChecksSpeakWithTheWindowsWords) {
         args.insert(args.end(), {"--save", file.string()});
         const Result r = Run(args);
         EXPECT_EQ(r.status, 2) << c.message;
-        EXPECT_EQ(r.err, c.message);
+        EXPECT_EQ(r.err, std::string("zodiara-cli: ") + c.message);
         EXPECT_TRUE(r.out.empty());
     }
     EXPECT_FALSE(fs::exists(file));
@@ -243,7 +267,7 @@ TEST_F(CliTest, LongNamesSaveAndOpenOrAreRefusedByName) {
         const Result saved = Run(args);
         if (!c.saved) {
             EXPECT_EQ(saved.status, 1);
-            EXPECT_EQ(saved.err, "Not saved to \"" + file.string() +
+            EXPECT_EQ(saved.err, "zodiara-cli: Not saved to \"" + file.string() +
                                      "\": the Name is longer than a reading file holds (32767 characters).\n");
             EXPECT_FALSE(fs::exists(file));
             continue;
@@ -305,7 +329,7 @@ TEST_F(CliTest, FileProblemsNameTheFileAndTheReason) {
         EXPECT_EQ(r.status, 1);
         std::string expected = c.reason;
         expected.replace(expected.find("{}"), 2, file.string());
-        EXPECT_EQ(r.err, expected + "\n");
+        EXPECT_EQ(r.err, "zodiara-cli: " + expected + "\n");
         EXPECT_TRUE(r.out.empty());
     }
 }
@@ -315,7 +339,7 @@ TEST_F(CliTest, FileFailures) {
     std::ofstream(dir / "reading.ZDR") << "x";
     Result r = Run({"--open", (dir / "reading.ZDR").string()});
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.err, "Please Check The File.\n");
+    EXPECT_EQ(r.err, "zodiara-cli: Please Check The File.\n");
 
     // A file that cannot be read names itself.
     r = Run({"--open", (dir / "missing.zdr").string()});
@@ -334,6 +358,342 @@ TEST_F(CliTest, FileFailures) {
     args = WorkedRun();
     args.insert(args.end(), {"--open", (dir / "reading.zdr").string()});
     EXPECT_EQ(Run(args).status, 2);
+}
+
+
+// ---- Zones, places and coordinates of real birth data ----
+
+nlohmann::json JsonOf(const Result& r) { return nlohmann::json::parse(r.out); }
+
+std::vector<std::string> Summer1980(const std::string& zone) {
+    return {"--name", "Sample Person", "--date", "1980-07-15", "--time", "10:30", "--zone", zone,
+            "--lat", "40:43N", "--lon", "74:0W", "--city", "New York", "--state", "New York",
+            "--country", "USA", "--format", "json"};
+}
+
+TEST_F(CliTest, ZoneFormsFillTheRecordAsAListedZoneWould) {
+    struct Case {
+        const char* zone;
+        const char* date;
+        const char* hoursText;
+        const char* minutesText;
+        int hours, minutes, offset;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"America/New_York", "1980-07-15", "4", "0", 4, 0, -240, "America/New_York"},   // EDT
+        {"America/New_York", "1980-01-15", "5", "0", 5, 0, -300, "America/New_York"},   // EST
+        {"Asia/Kathmandu", "1990-07-15", "-5", "-45", 5, 45, 345, "Asia/Kathmandu"},
+        {"America/St_Johns", "1980-01-15", "3", "30", 3, 30, -210, "America/St_Johns"},
+        {"UTC+05:45", "1980-07-15", "-5", "-45", 5, 45, 345, "UTC+5:45"},
+        {"+05:45", "1980-07-15", "-5", "-45", 5, 45, 345, "UTC+5:45"},
+        {"-3", "1980-07-15", "3", "0", 3, 0, -180, "UTC-3:00"},
+        {"UTC", "1980-07-15", "0", "0", 0, 0, 0, "UTC+0:00"},
+    };
+    for (const auto& c : cases) {
+        const Result r = Run(With(Summer1980(c.zone), "--date", c.date));
+        ASSERT_EQ(r.status, 0) << c.zone << ": " << r.err;
+        const auto birth = JsonOf(r)["birth"];
+        EXPECT_EQ(birth["ZoneHoursText"], c.hoursText) << c.zone;
+        EXPECT_EQ(birth["ZoneMinutesText"], c.minutesText) << c.zone;
+        EXPECT_EQ(birth["ZoneHours"], c.hours) << c.zone;
+        EXPECT_EQ(birth["ZoneMinutes"], c.minutes) << c.zone;
+        EXPECT_EQ(birth["utc_offset_minutes"], c.offset) << c.zone;
+        EXPECT_EQ(birth["IsDaylightSaving"], 0) << c.zone;
+        EXPECT_EQ(birth["dst"], false) << c.zone;
+        EXPECT_EQ(birth["zone"], c.shown) << c.zone;
+        EXPECT_TRUE(birth["zone_index"].is_null()) << c.zone;
+        EXPECT_TRUE(birth["zone_name"].is_null()) << c.zone;
+    }
+}
+
+// New York's clock in the summer of 1980 is the list's Eastern Daylight Time (UTC-4) without
+// --dst: the same chart and reading from both engines.
+TEST_F(CliTest, AnIanaZoneGivesTheChartOfTheMatchingListedZone) {
+    for (const char* engine : {"", "--precise"}) {
+        std::vector<std::string> byIana = {"--name", "Sample Person", "--date", "1980-07-15", "--time", "10:30",
+                                           "--zone", "America/New_York", "--place", "New York, USA",
+                                           "--format", "json"};
+        if (*engine) byIana.push_back(engine);
+        const auto byList = With(byIana, "--zone", "Eastern Daylight Time,EDT,-4.0");
+        const Result iana = Run(byIana), listed = Run(byList);
+        ASSERT_EQ(iana.status, 0) << iana.err;
+        ASSERT_EQ(listed.status, 0) << listed.err;
+        auto a = JsonOf(iana), b = JsonOf(listed);
+        EXPECT_EQ(a["bodies"], b["bodies"]) << engine;
+        EXPECT_EQ(a["reading"], b["reading"]) << engine;
+        for (const char* differs : {"zone_index", "zone_name", "zone"}) {
+            a["birth"].erase(differs);
+            b["birth"].erase(differs);
+        }
+        EXPECT_EQ(a["birth"], b["birth"]) << engine;
+    }
+}
+
+TEST_F(CliTest, RefusesZonesThatGiveNoClock) {
+    struct Case {
+        std::vector<std::string> change;  // option, value pairs; "--dst" alone
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {{"--date", "1980-04-27", "--time", "02:30"},
+         "1980-04-27 02:30 does not exist in America/New_York: clocks went from 02:00 to 03:00"},
+        {{"--dst"}, "--dst cannot be given with the time zone"},
+        {{"--zone", "+05:45", "--dst"}, "--dst cannot be given with the UTC offset"},
+        {{"--zone", "Mars/Olympus_Mons"}, "nor a time zone such as America/New_York"},
+        {{"--zone", "UTC+15"}, "outside UTC-12:00..UTC+14:00"},
+        {{"--zone", "+5:7"}, "expected a UTC offset"},
+    };
+    for (const auto& c : cases) {
+        auto args = Summer1980("America/New_York");
+        for (std::size_t i = 0; i < c.change.size(); ++i) {
+            if (c.change[i] == "--dst") {
+                args.push_back("--dst");
+                continue;
+            }
+            args = With(args, c.change[i], c.change[i + 1]);
+            ++i;
+        }
+        const Result r = Run(args);
+        EXPECT_EQ(r.status, 2) << c.mentions;
+        EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
+        EXPECT_TRUE(r.out.empty()) << c.mentions;
+    }
+}
+
+TEST_F(CliTest, AnAmbiguousLocalTimeTakesItsFirstOccurrenceAndSaysSo) {
+    const Result r = Run(With(With(Summer1980("America/New_York"), "--date", "1980-10-26"), "--time", "01:30"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(JsonOf(r)["birth"]["utc_offset_minutes"], -240);
+    EXPECT_EQ(r.err.rfind("zodiara-cli: 1980-10-26 01:30 occurs twice in America/New_York", 0), 0u) << r.err;
+}
+
+TEST_F(CliTest, PlaceFromTheAtlas) {
+    const std::vector<std::string> base = {"--name", "P", "--date", "1980-07-15", "--time", "10:30",
+                                           "--format", "json"};
+    // One match fills the coordinates, the zone and the place's texts.
+    Result r = Run(With(base, "--place", "New York, USA"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto birth = JsonOf(r)["birth"];
+    EXPECT_EQ(birth["LatDeg"], 40);
+    EXPECT_EQ(birth["LatMin"], 43);
+    EXPECT_EQ(birth["IsNorth"], -1);
+    EXPECT_EQ(birth["LonDeg"], 74);
+    EXPECT_EQ(birth["IsEast"], 0);
+    EXPECT_EQ(birth["zone"], "America/New_York");
+    EXPECT_EQ(birth["City"], "New York");
+    EXPECT_EQ(birth["State"], "New York");
+
+    // What is given wins over what the atlas says.
+    r = Run(With(With(With(base, "--place", "New York, USA"), "--lat", "10N"), "--city", "Manhattan"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    birth = JsonOf(r)["birth"];
+    EXPECT_EQ(birth["LatDeg"], 10);
+    EXPECT_EQ(birth["City"], "Manhattan");
+    EXPECT_EQ(birth["LonDeg"], 74);
+
+    // Several matches: refused with the candidates.
+    r = Run(With(base, "--place", "Springfield, USA"));
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.out.empty());
+    EXPECT_NE(r.err.find("matches"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("\n  Springfield, Illinois, United States of America (39.8"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("\n  Springfield, Massachusetts,"), std::string::npos) << r.err;
+
+    // None.
+    r = Run(With(base, "--place", "Xqzzyville, USA"));
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("--place: no place called \"Xqzzyville, USA\""), std::string::npos) << r.err;
+}
+
+TEST_F(CliTest, DecimalCoordinatesToTheNearestMinute) {
+    struct Case {
+        const char* lat;
+        const char* lon;
+        int latDeg, latMin, isNorth, lonDeg, lonMin, isEast;
+    };
+    const Case cases[] = {
+        {"40.7128", "-74.006", 40, 43, -1, 74, 0, 0},  {"40.7128N", "74.006W", 40, 43, -1, 74, 0, 0},
+        {"-33.87", "151.21", 33, 52, 0, 151, 13, -1},  {"33.87s", "151.21e", 33, 52, 0, 151, 13, -1},
+        {"10.99999", "0.5", 11, 0, -1, 0, 30, -1},     {"40:43N", "74.006W", 40, 43, -1, 74, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const Result r = Run(With(With(Summer1980("27"), "--lat", c.lat), "--lon", c.lon));
+        ASSERT_EQ(r.status, 0) << c.lat << ' ' << c.lon << ": " << r.err;
+        const auto birth = JsonOf(r)["birth"];
+        EXPECT_EQ(birth["LatDeg"], c.latDeg) << c.lat;
+        EXPECT_EQ(birth["LatMin"], c.latMin) << c.lat;
+        EXPECT_EQ(birth["IsNorth"], c.isNorth) << c.lat;
+        EXPECT_EQ(birth["LonDeg"], c.lonDeg) << c.lon;
+        EXPECT_EQ(birth["LonMin"], c.lonMin) << c.lon;
+        EXPECT_EQ(birth["IsEast"], c.isEast) << c.lon;
+        const double latitude = (c.latDeg + c.latMin / 60.0) * (c.isNorth ? 1 : -1);
+        EXPECT_NEAR(birth["latitude"].get<double>(), latitude, 1e-12) << c.lat;
+    }
+    for (const auto& [option, value] : {std::pair{"--lat", "91"}, {"--lat", "40.7N5"}, {"--lon", "-181"},
+                                        {"--lon", "-74W"}}) {
+        const Result r = Run(With(Summer1980("27"), option, value));
+        EXPECT_EQ(r.status, 2) << option << ' ' << value;
+        EXPECT_EQ(r.err.rfind(std::string("zodiara-cli: ") + option + ": ", 0), 0u) << r.err;
+    }
+}
+
+// ---- Batches ----
+
+constexpr char kBatch[] =
+    "name,date,time,zone,dst,lat,lon,city,state,country\n"
+    "Sample Person,1980-07-15,10:30,27,,40:43N,74:0W,New York,New York,USA\n"
+    "Bad Month,1980-13-15,10:30,27,,40:43N,74:0W,New York,New York,USA\n"
+    "Third,1990-01-01,00:00,Europe/Paris,no,48.85,2.35,Paris,Paris,France\n";
+
+TEST_F(CliTest, BatchAsJsonLines) {
+    const std::string input = kBatch;
+    const Result r = Run({"--batch", "-"}, &input);
+    EXPECT_EQ(r.status, 2);  // one row refused
+    std::vector<nlohmann::json> lines;
+    std::size_t from = 0;
+    for (std::size_t end; (end = r.out.find('\n', from)) != std::string::npos; from = end + 1)
+        lines.push_back(nlohmann::json::parse(r.out.substr(from, end - from)));
+    ASSERT_EQ(lines.size(), 3u) << r.out;
+
+    // The first row is the --format json object of the same birth, without the reading.
+    auto single = JsonOf(Run(With(WorkedRun(), "--format", "json")));
+    EXPECT_EQ(lines[0]["schema"], 2);
+    EXPECT_EQ(lines[0]["birth"], single["birth"]);
+    EXPECT_EQ(lines[0]["bodies"], single["bodies"]);
+    EXPECT_FALSE(lines[0].contains("reading"));
+    EXPECT_TRUE(lines[0].contains("angles"));
+    ASSERT_EQ(lines[0]["essential"].size(), 10u);
+    EXPECT_EQ(lines[0]["essential"][4]["score"], -10);  // Mars at 3 Libra: detriment and peregrine
+    EXPECT_TRUE(lines[0]["essential"][9]["score"].is_null());  // Pluto has no essential dignities
+
+    EXPECT_EQ(lines[1], (nlohmann::json{{"row", 2}, {"error", "date: the month must lie between 1 and 12"}}));
+    EXPECT_EQ(lines[2]["birth"]["zone"], "Europe/Paris");
+    EXPECT_EQ(lines[2]["birth"]["utc_offset_minutes"], 60);
+    EXPECT_EQ(r.err, "zodiara-cli: row 2: date: the month must lie between 1 and 12\n");
+
+    // With the reading, the same runs as the single birth's.
+    const Result withReading = Run({"--batch", "-", "--with-reading"}, &input);
+    const auto first = nlohmann::json::parse(withReading.out.substr(0, withReading.out.find('\n')));
+    EXPECT_EQ(first["reading"], single["reading"]);
+}
+
+TEST_F(CliTest, BatchAsCsv) {
+    const fs::path file = dir / "births.csv";
+    std::ofstream(file) << kBatch;
+    const Result r = Run({"--batch", file.string(), "--format", "csv"});
+    EXPECT_EQ(r.status, 2);
+    std::vector<std::string> rows;
+    std::size_t from = 0;
+    for (std::size_t end; (end = r.out.find('\n', from)) != std::string::npos; from = end + 1)
+        rows.push_back(r.out.substr(from, end - from));
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0].rfind("row,name,sun_position,sun_sign,sun_longitude,sun_dignity,sun_house,sun_score,"
+                            "moon_position,",
+                            0),
+              0u);
+    EXPECT_NE(rows[0].find(",pluto_house,pluto_score,error"), std::string::npos);
+    const auto commas = [](const std::string& row) { return std::count(row.begin(), row.end(), ','); };
+    for (const auto& row : rows) EXPECT_EQ(commas(row), 2 + 10 * 6) << row;
+    EXPECT_EQ(rows[1].rfind("1,Sample Person,23 Can 33,Can,113.", 0), 0u) << rows[1];
+    EXPECT_EQ(rows[1].back(), ',');  // no error
+    EXPECT_EQ(rows[2].rfind("2,Bad Month,,", 0), 0u);
+    EXPECT_NE(rows[2].find(",date: the month must lie between 1 and 12"), std::string::npos);
+}
+
+TEST_F(CliTest, BatchExitStatuses) {
+    const std::string good = "name,date,time,place\nP,1980-07-15,10:30,\"New York, USA\"\n";
+    EXPECT_EQ(Run({"--batch", "-"}, &good).status, 0);
+    const std::string noDate = "name,time\nP,10:30\n";
+    const Result refused = Run({"--batch", "-"}, &noDate);
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find("no \"date\" column"), std::string::npos);
+    const Result missing = Run({"--batch", (dir / "missing.csv").string()});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("missing.csv"), std::string::npos);
+    EXPECT_EQ(Run({"--batch", "-"}, &good, "", "/dev/full").status, 1);
+    // A batch takes no single birth's options.
+    EXPECT_EQ(Run({"--batch", "-", "--name", "x"}, &good).status, 2);
+}
+
+// ---- A command line that behaves ----
+
+TEST_F(CliTest, AFailedWriteIsAFailure) {
+    const Result r = Run(With(WorkedRun(), "--format", "text"), nullptr, "", "/dev/full");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err.rfind("zodiara-cli: standard output could not be written", 0), 0u) << r.err;
+    EXPECT_EQ(Run({"--zones"}, nullptr, "", "/dev/full").status, 1);
+}
+
+TEST_F(CliTest, ColourSwitches) {
+    struct Case {
+        const char* environment;
+        const char* colour;  // --color, or empty
+        bool coloured;
+    };
+    const Case cases[] = {
+        {"", "", false},  // not a terminal
+        {"", "always", true},
+        {"NO_COLOR=1", "always", true},
+        {"TERM=dumb", "always", true},
+        {"", "never", false},
+    };
+    for (const auto& c : cases) {
+        auto args = WorkedRun();
+        if (*c.colour) args.insert(args.end(), {"--color", c.colour});
+        const Result r = Run(args, nullptr, c.environment);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out.find('\x1b') != std::string::npos, c.coloured) << c.environment << ' ' << c.colour;
+    }
+    EXPECT_EQ(Run(With(WorkedRun(), "--color", "sometimes")).status, 2);
+}
+
+TEST_F(CliTest, EveryMessageNamesTheTool) {
+    const std::vector<std::vector<std::string>> runs = {
+        {"--bogus"},
+        With(WorkedRun(), "--zone", "Nowhere/Else"),
+        With(WorkedRun(), "--lat", "x"),
+        {"--name", "A"},
+        {"--open", (dir / "missing.zdr").string()},
+        With(WorkedRun(), "--format", "csv"),
+    };
+    for (const auto& args : runs) {
+        const Result r = Run(args);
+        EXPECT_NE(r.status, 0);
+        ASSERT_FALSE(r.err.empty());
+        EXPECT_EQ(r.err.rfind("zodiara-cli: ", 0), 0u) << r.err;
+    }
+}
+
+TEST_F(CliTest, SaveRefusesWhatIsNotAFileName) {
+    fs::create_directories(dir / "folder.zdr");
+    for (const std::string& target : {std::string(), dir.string(), (dir / "folder.zdr").string(), dir.string() + "/"}) {
+        const Result r = Run(With(WorkedRun(), "--save", target));
+        EXPECT_EQ(r.status, 2) << target;
+        EXPECT_TRUE(r.out.empty()) << target;
+        EXPECT_EQ(r.err.rfind("zodiara-cli: --save: ", 0), 0u) << r.err;
+    }
+    EXPECT_FALSE(fs::exists(dir / ".zdr"));
+    EXPECT_FALSE(fs::exists(fs::path(dir.string() + ".zdr")));
+
+    // A clock the list does not hold cannot go into a reading file.
+    const Result r = Run(With(With(WorkedRun(), "--zone", "America/New_York"), "--save", (dir / "x.zdr").string()));
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("a reading file can only hold a zone of the list"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(dir / "x.zdr"));
+}
+
+TEST_F(CliTest, OpenReadsStandardInput) {
+    auto args = WorkedRun();
+    args.insert(args.end(), {"--dst", "--format", "json", "--save", (dir / "r.zdr").string()});
+    const Result saved = Run(args);
+    ASSERT_EQ(saved.status, 0) << saved.err;
+    const std::string content = ReadAll(dir / "r.zdr");
+    const Result opened = Run({"--open", "-", "--format", "json"}, &content);
+    ASSERT_EQ(opened.status, 0) << opened.err;
+    EXPECT_EQ(opened.out, saved.out);
+    EXPECT_EQ(JsonOf(opened)["birth"]["dst"], true);
+    EXPECT_EQ(JsonOf(opened)["birth"]["utc_offset_minutes"], -300);  // the zone's own offset; dst says the rest
 }
 
 }  // namespace

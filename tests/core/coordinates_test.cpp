@@ -25,10 +25,10 @@ TEST(DecimalCoordinates, ReadTheSignOrTheSide) {
     for (const auto& c : cases) {
         const auto lat = ParseDecimalLatitude(c.text);
         const auto lon = ParseDecimalLongitude(c.text);
-        ASSERT_TRUE(lat) << c.text << ": " << lat.error;
-        ASSERT_TRUE(lon) << c.text << ": " << lon.error;
-        EXPECT_DOUBLE_EQ(*lat.value, c.latitude) << c.text;
-        EXPECT_DOUBLE_EQ(*lon.value, c.longitude) << c.text;
+        ASSERT_TRUE(lat) << c.text << ": " << lat.error().message;
+        ASSERT_TRUE(lon) << c.text << ": " << lon.error().message;
+        EXPECT_DOUBLE_EQ(*lat, c.latitude) << c.text;
+        EXPECT_DOUBLE_EQ(*lon, c.longitude) << c.text;
     }
     const struct {
         const char* text;
@@ -40,8 +40,8 @@ TEST(DecimalCoordinates, ReadTheSignOrTheSide) {
     };
     for (const auto& s : sides) {
         const auto parsed = s.latitude ? ParseDecimalLatitude(s.text) : ParseDecimalLongitude(s.text);
-        ASSERT_TRUE(parsed) << s.text << ": " << parsed.error;
-        EXPECT_DOUBLE_EQ(*parsed.value, s.degrees) << s.text;
+        ASSERT_TRUE(parsed) << s.text << ": " << parsed.error().message;
+        EXPECT_DOUBLE_EQ(*parsed, s.degrees) << s.text;
     }
 }
 
@@ -72,8 +72,8 @@ TEST(DecimalCoordinates, RefuseOtherFormsAndValuesOutOfRange) {
     for (const auto& c : cases) {
         const auto parsed = c.latitude ? ParseDecimalLatitude(c.text) : ParseDecimalLongitude(c.text);
         EXPECT_FALSE(parsed) << c.text;
-        EXPECT_NE(parsed.error.find(c.inMessage), std::string::npos) << c.text << ": " << parsed.error;
-        EXPECT_NE(parsed.error.find(std::string("\"") + c.text + "\""), std::string::npos) << parsed.error;
+        EXPECT_NE(parsed.error().message.find(c.inMessage), std::string::npos) << c.text << ": " << parsed.error().message;
+        EXPECT_NE(parsed.error().message.find(std::string("\"") + c.text + "\""), std::string::npos) << parsed.error().message;
     }
 }
 

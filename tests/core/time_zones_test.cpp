@@ -35,11 +35,11 @@ TEST(OffsetInZone, GivesTheClockInForceThatDay) {
     };
     for (const auto& c : cases) {
         const auto found = OffsetInZone(c.zone, c.local);
-        ASSERT_TRUE(found) << c.zone << " " << c.local.year << ": " << found.error;
-        EXPECT_EQ(found.value->offsetMinutes, c.offsetMinutes) << c.zone << " " << c.local.year;
-        EXPECT_EQ(found.value->daylightSaving, c.daylightSaving) << c.zone << " " << c.local.year;
-        EXPECT_EQ(found.value->abbreviation, c.abbreviation) << c.zone << " " << c.local.year;
-        EXPECT_FALSE(found.value->ambiguous) << c.zone << " " << c.local.year;
+        ASSERT_TRUE(found) << c.zone << " " << c.local.year << ": " << found.error().message;
+        EXPECT_EQ(found->offsetMinutes, c.offsetMinutes) << c.zone << " " << c.local.year;
+        EXPECT_EQ(found->daylightSaving, c.daylightSaving) << c.zone << " " << c.local.year;
+        EXPECT_EQ(found->abbreviation, c.abbreviation) << c.zone << " " << c.local.year;
+        EXPECT_FALSE(found->ambiguous) << c.zone << " " << c.local.year;
     }
 }
 
@@ -60,30 +60,30 @@ TEST(OffsetInZone, RefusesATimeTheClocksSkippedNamingTheChange) {
     for (const auto& c : cases) {
         const auto found = OffsetInZone(c.zone, c.local);
         EXPECT_FALSE(found) << c.zone;
-        EXPECT_EQ(found.error, c.message);
+        EXPECT_EQ(found.error().message, c.message);
     }
 }
 
 TEST(OffsetInZone, TakesTheFirstOfATimeThatOccurredTwice) {
     const auto ny = OffsetInZone("America/New_York", {1980, 10, 26, 1, 30});
-    ASSERT_TRUE(ny) << ny.error;
-    EXPECT_TRUE(ny.value->ambiguous);
-    EXPECT_EQ(ny.value->offsetMinutes, -240);
-    EXPECT_TRUE(ny.value->daylightSaving);
-    EXPECT_EQ(ny.value->ambiguityNote,
+    ASSERT_TRUE(ny) << ny.error().message;
+    EXPECT_TRUE(ny->ambiguous);
+    EXPECT_EQ(ny->offsetMinutes, -240);
+    EXPECT_TRUE(ny->daylightSaving);
+    EXPECT_EQ(ny->ambiguityNote,
               "1980-10-26 01:30 occurs twice in America/New_York: clocks went back from 02:00 to 01:00 "
               "(UTC-4:00 to UTC-5:00); the first, UTC-4:00 (daylight saving), is used");
 
     const auto london = OffsetInZone("Europe/London", {1971, 10, 31, 2, 15});
-    ASSERT_TRUE(london) << london.error;
-    EXPECT_TRUE(london.value->ambiguous);
-    EXPECT_EQ(london.value->offsetMinutes, 60);
-    EXPECT_FALSE(london.value->daylightSaving);
+    ASSERT_TRUE(london) << london.error().message;
+    EXPECT_TRUE(london->ambiguous);
+    EXPECT_EQ(london->offsetMinutes, 60);
+    EXPECT_FALSE(london->daylightSaving);
 
     const auto after = OffsetInZone("America/New_York", {1980, 10, 26, 2, 0});
     ASSERT_TRUE(after);
-    EXPECT_FALSE(after.value->ambiguous);
-    EXPECT_EQ(after.value->offsetMinutes, -300);
+    EXPECT_FALSE(after->ambiguous);
+    EXPECT_EQ(after->offsetMinutes, -300);
 }
 
 TEST(OffsetInZone, RefusesUnknownZonesAndImpossibleDates) {
@@ -105,7 +105,7 @@ TEST(OffsetInZone, RefusesUnknownZonesAndImpossibleDates) {
     for (const auto& c : cases) {
         const auto found = OffsetInZone(c.zone, c.local);
         EXPECT_FALSE(found) << c.zone;
-        EXPECT_EQ(found.error, c.message);
+        EXPECT_EQ(found.error().message, c.message);
     }
 }
 
@@ -121,8 +121,8 @@ TEST(FixedOffset, ReadsTheFormsPeopleType) {
     for (const auto& c : cases) {
         EXPECT_TRUE(IsFixedOffsetText(c.text)) << c.text;
         const auto parsed = ParseFixedOffset(c.text);
-        ASSERT_TRUE(parsed) << c.text << ": " << parsed.error;
-        EXPECT_EQ(*parsed.value, c.minutes) << c.text;
+        ASSERT_TRUE(parsed) << c.text << ": " << parsed.error().message;
+        EXPECT_EQ(*parsed, c.minutes) << c.text;
     }
 }
 
@@ -149,7 +149,7 @@ TEST(FixedOffset, RefusesMalformedTextAndOffsetsNoClockHas) {
     for (const auto& c : cases) {
         const auto parsed = ParseFixedOffset(c.text);
         EXPECT_FALSE(parsed) << c.text;
-        EXPECT_NE(parsed.error.find(c.inMessage), std::string::npos) << c.text << ": " << parsed.error;
+        EXPECT_NE(parsed.error().message.find(c.inMessage), std::string::npos) << c.text << ": " << parsed.error().message;
     }
     EXPECT_FALSE(IsFixedOffsetText("3"));
     EXPECT_FALSE(IsFixedOffsetText("America/New_York"));

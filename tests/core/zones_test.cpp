@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -74,6 +75,30 @@ TEST(ZoneTables, FillingTwiceChangesNothing) {
     EXPECT_EQ(once.ZoneNameTable, twice.ZoneNameTable);
     EXPECT_EQ(once.ZoneHourTable, twice.ZoneHourTable);
     EXPECT_EQ(once.ZoneMinuteTable, twice.ZoneMinuteTable);
+}
+
+// An offset the list need not hold fills the record exactly as a listed zone with that
+// offset does: every listed zone's offset gives back its own texts and magnitudes.
+TEST(Zones, AnOffsetFillsTheRecordAsTheListDoes) {
+    for (int i = 0; i < kZoneCount; ++i) {
+        BirthData birth;
+        SetZoneOffset(birth, ZoneOffsetMinutes(i));
+        EXPECT_EQ(birth.ZoneHoursText, ZoneHourText(i)) << i;
+        EXPECT_EQ(birth.ZoneMinutesText, ZoneMinuteText(i)) << i;
+        EXPECT_EQ(birth.ZoneHours, std::abs(std::stoi(birth.ZoneHoursText))) << i;
+        EXPECT_EQ(birth.ZoneMinutes, std::abs(std::stoi(birth.ZoneMinutesText))) << i;
+    }
+    struct Case {
+        int offsetMinutes;
+        const char* hours;
+        const char* minutes;
+    };
+    for (const Case c : {Case{345, "-5", "-45"}, Case{-30, "0", "30"}, Case{30, "0", "-30"}, Case{840, "-14", "0"}}) {
+        BirthData birth;
+        SetZoneOffset(birth, c.offsetMinutes);
+        EXPECT_EQ(birth.ZoneHoursText, c.hours) << c.offsetMinutes;
+        EXPECT_EQ(birth.ZoneMinutesText, c.minutes) << c.offsetMinutes;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "chart/zones.h"
 
 #include <charconv>
+#include <string>
 
 #include "chart/zone_table_data.h"
 
@@ -38,6 +39,16 @@ std::string_view ZoneMinuteText(int index) {
 
 int ZoneOffsetMinutes(int index) {
     return -(WholeNumber(ZoneHourText(index)) * 60 + WholeNumber(ZoneMinuteText(index)));
+}
+
+void SetZoneOffset(BirthData& birth, int offsetMinutes) {
+    const int reversed = -offsetMinutes;
+    const int hours = reversed / 60;    // truncated toward zero: both parts carry the sign
+    const int minutes = reversed % 60;
+    birth.ZoneHours = static_cast<std::int16_t>(hours < 0 ? -hours : hours);
+    birth.ZoneMinutes = static_cast<std::int16_t>(minutes < 0 ? -minutes : minutes);
+    birth.ZoneHoursText = std::to_string(hours);
+    birth.ZoneMinutesText = std::to_string(minutes);
 }
 
 std::optional<int> ZoneIndexOf(std::string_view name) {

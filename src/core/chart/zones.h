@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "chart/birth_data.h"
+
 namespace zodiara {
 
 inline constexpr int kZoneCount = 71;  // zones in the list
@@ -22,6 +24,12 @@ std::string_view ZoneMinuteText(int index);
 // The zone's offset from Universal Time in minutes, east of Greenwich positive (the texts'
 // reversed sign undone); 0 for an index outside 0..70.
 int ZoneOffsetMinutes(int index);
+
+// The record's zone fields for a clock `offsetMinutes` east of Universal Time, filled the way
+// a listed zone fills them: ZoneHours and ZoneMinutes the magnitudes, ZoneHoursText and
+// ZoneMinutesText the whole hours and the remaining minutes with the sign reversed ("4" and
+// "0" for UTC-4:00, "-5" and "-45" for UTC+5:45).
+void SetZoneOffset(BirthData& birth, int offsetMinutes);
 
 // The index of the zone with exactly this name.
 std::optional<int> ZoneIndexOf(std::string_view name);

@@ -42,11 +42,11 @@ struct Axis {
 constexpr Axis kLatitude{"latitude", 'N', 'S', 90.0, "40.7128, -33.87 or 40.7128N"};
 constexpr Axis kLongitude{"longitude", 'E', 'W', 180.0, "-74.006, 151.21 or 74.006W"};
 
-Parsed<double> ParseDecimal(std::string_view typed, const Axis& axis) {
+Result<double> ParseDecimal(std::string_view typed, const Axis& axis) {
     const auto formError = [&] {
-        return Parsed<double>::Fail(fmt::format(
+        return Error{fmt::format(
             "expected the {} in decimal degrees ({}; negative or {} is {}), not \"{}\"", axis.what,
-            axis.example, axis.negativeSide, axis.negativeSide == 'S' ? "south" : "west", typed));
+            axis.example, axis.negativeSide, axis.negativeSide == 'S' ? "south" : "west", typed)};
     };
     std::string_view text = Trimmed(typed);
     double sign = 1.0;
@@ -70,9 +70,9 @@ Parsed<double> ParseDecimal(std::string_view typed, const Axis& axis) {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
     if (ec != std::errc() || end != text.data() + text.size()) return formError();
     if (magnitude > axis.limitDeg)
-        return Parsed<double>::Fail(fmt::format("the {} \"{}\" is outside -{:g}..{:g} degrees", axis.what,
-                                                typed, axis.limitDeg, axis.limitDeg));
-    return Parsed<double>::Ok(magnitude == 0 ? 0.0 : sign * magnitude);
+        return Error{fmt::format("the {} \"{}\" is outside -{:g}..{:g} degrees", axis.what,
+                                                typed, axis.limitDeg, axis.limitDeg)};
+    return magnitude == 0 ? 0.0 : sign * magnitude;
 }
 
 }  // namespace
@@ -90,8 +90,8 @@ std::string FormatLatitude(double latitude) { return FormatAngle(latitude, 'N', 
 
 std::string FormatLongitude(double longitude) { return FormatAngle(longitude, 'E', 'W'); }
 
-Parsed<double> ParseDecimalLatitude(std::string_view text) { return ParseDecimal(text, kLatitude); }
+Result<double> ParseDecimalLatitude(std::string_view text) { return ParseDecimal(text, kLatitude); }
 
-Parsed<double> ParseDecimalLongitude(std::string_view text) { return ParseDecimal(text, kLongitude); }
+Result<double> ParseDecimalLongitude(std::string_view text) { return ParseDecimal(text, kLongitude); }
 
 }  // namespace zodiara::places

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "places/parsed.h"
+#include "result.h"
 
 namespace zodiara::places {
 
@@ -27,7 +27,7 @@ std::string FormatLongitude(double longitude);
 // of the sign: "40.7128N", "33.87 s", "74.006W" (north and east positive). The latitude must
 // lie within -90..90, the longitude within -180..180. The message names the accepted forms
 // or the range; it does not name the option.
-Parsed<double> ParseDecimalLatitude(std::string_view text);
-Parsed<double> ParseDecimalLongitude(std::string_view text);
+Result<double> ParseDecimalLatitude(std::string_view text);
+Result<double> ParseDecimalLongitude(std::string_view text);
 
 }  // namespace zodiara::places

@@ -43,19 +43,19 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-Parsed<ZoneOffset> OffsetInZone(std::string_view zone, const LocalDateTime& local) {
+Result<ZoneOffset> OffsetInZone(std::string_view zone, const LocalDateTime& local) {
     try {
         (void)date::get_tzdb();
     } catch (const std::exception& e) {
-        return Parsed<ZoneOffset>::Fail(
-            fmt::format("the system's time-zone database could not be read (is tzdata installed?): {}", e.what()));
+        return Error{
+            fmt::format("the system's time-zone database could not be read (is tzdata installed?): {}", e.what())};
     }
     const date::time_zone* tz = nullptr;
     try {
         tz = date::locate_zone(zone);
     } catch (const std::exception&) {
-        return Parsed<ZoneOffset>::Fail(
-            fmt::format("unknown time zone \"{}\" (expected a name such as America/New_York)", zone));
+        return Error{
+            fmt::format("unknown time zone \"{}\" (expected a name such as America/New_York)", zone)};
     }
     const bool inRange = local.year >= kMinYear && local.year <= kMaxYear && local.month >= 1 &&
                          local.month <= 12 && local.day >= 1 && local.day <= 31;
@@ -63,10 +63,10 @@ Parsed<ZoneOffset> OffsetInZone(std::string_view zone, const LocalDateTime& loca
                                    date::month{static_cast<unsigned>(inRange ? local.month : 1)},
                                    date::day{static_cast<unsigned>(inRange ? local.day : 1)}};
     if (!inRange || !ymd.ok())
-        return Parsed<ZoneOffset>::Fail(
-            fmt::format("{:04}-{:02}-{:02} is not a date", local.year, local.month, local.day));
+        return Error{
+            fmt::format("{:04}-{:02}-{:02} is not a date", local.year, local.month, local.day)};
     if (local.hour < 0 || local.hour > 23 || local.minute < 0 || local.minute > 59)
-        return Parsed<ZoneOffset>::Fail(fmt::format("{:02}:{:02} is not a time of day", local.hour, local.minute));
+        return Error{fmt::format("{:02}:{:02} is not a time of day", local.hour, local.minute)};
 
     const date::local_seconds when = date::local_days{ymd} + std::chrono::hours{local.hour} +
                                      std::chrono::minutes{local.minute};
@@ -74,15 +74,15 @@ Parsed<ZoneOffset> OffsetInZone(std::string_view zone, const LocalDateTime& loca
     try {
         info = tz->get_info(when);
     } catch (const std::exception& e) {
-        return Parsed<ZoneOffset>::Fail(fmt::format("time zone {}: {}", zone, e.what()));
+        return Error{fmt::format("time zone {}: {}", zone, e.what())};
     }
     const date::sys_info& first = info.first;
     if (info.result == date::local_info::nonexistent) {
         const date::sys_info& second = info.second;
-        return Parsed<ZoneOffset>::Fail(fmt::format(
+        return Error{fmt::format(
             "{} does not exist in {}: clocks went from {} to {} ({} to {})", FormatLocal(local), zone,
             ClockAt(first.end, first.offset), ClockAt(first.end, second.offset), OffsetText(first.offset),
-            OffsetText(second.offset)));
+            OffsetText(second.offset))};
     }
     ZoneOffset result;
     result.offsetMinutes = Minutes(first.offset);
@@ -97,22 +97,22 @@ Parsed<ZoneOffset> OffsetInZone(std::string_view zone, const LocalDateTime& loca
             OffsetText(first.offset), OffsetText(second.offset), OffsetText(first.offset),
             result.daylightSaving ? " (daylight saving)" : "");
     }
-    return Parsed<ZoneOffset>::Ok(std::move(result));
+    return result;
 }
 
 bool IsFixedOffsetText(std::string_view text) {
     return !text.empty() && (text.front() == '+' || text.front() == '-' || StartsWithUtc(text));
 }
 
-Parsed<int> ParseFixedOffset(std::string_view typed) {
+Result<int> ParseFixedOffset(std::string_view typed) {
     const auto formError = [&] {
-        return Parsed<int>::Fail(fmt::format(
-            "expected a UTC offset such as UTC+05:45, +05:45, -3 or UTC, not \"{}\"", typed));
+        return Error{fmt::format(
+            "expected a UTC offset such as UTC+05:45, +05:45, -3 or UTC, not \"{}\"", typed)};
     };
     std::string_view text = typed;
     if (StartsWithUtc(text)) {
         text.remove_prefix(3);
-        if (text.empty()) return Parsed<int>::Ok(0);
+        if (text.empty()) return 0;
     }
     if (text.empty() || (text.front() != '+' && text.front() != '-')) return formError();
     const int sign = text.front() == '-' ? -1 : 1;
@@ -126,12 +126,12 @@ Parsed<int> ParseFixedOffset(std::string_view typed) {
         return formError();
     const int h = std::atoi(std::string(hours).c_str());
     const int m = minutes.empty() ? 0 : (minutes[0] - '0') * 10 + (minutes[1] - '0');
-    if (m > 59) return Parsed<int>::Fail(fmt::format("UTC offset \"{}\": minutes must be 00..59", typed));
+    if (m > 59) return Error{fmt::format("UTC offset \"{}\": minutes must be 00..59", typed)};
     const int offset = sign * (h * 60 + m);
     if (offset < kMinOffsetMinutes || offset > kMaxOffsetMinutes)
-        return Parsed<int>::Fail(
-            fmt::format("UTC offset \"{}\" is outside UTC-12:00..UTC+14:00", typed));
-    return Parsed<int>::Ok(offset);
+        return Error{
+            fmt::format("UTC offset \"{}\" is outside UTC-12:00..UTC+14:00", typed)};
+    return offset;
 }
 
 std::string FormatUtcOffset(int offsetMinutes) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "places/parsed.h"
+#include "result.h"
 
 namespace zodiara::places {
 
@@ -33,7 +33,7 @@ struct ZoneOffset {
 // and a local time that the zone's clocks skipped, named with the change:
 // "1980-04-27 02:30 does not exist in America/New_York: clocks went from 02:00 to 03:00
 // (UTC-5:00 to UTC-4:00)".
-Parsed<ZoneOffset> OffsetInZone(std::string_view zone, const LocalDateTime& local);
+Result<ZoneOffset> OffsetInZone(std::string_view zone, const LocalDateTime& local);
 
 // Whether `text` is written as a fixed offset: it begins with "+", "-" or "UTC" (any case).
 // A bare number ("3") is not one.
@@ -42,7 +42,7 @@ bool IsFixedOffsetText(std::string_view text);
 // Minutes east of Universal Time from "UTC", "UTC+05:45", "UTC-3:30", "+05:45", "-3",
 // "+14": an optional "UTC", a sign, one or two digits of hours and optionally ":" with two
 // digits of minutes (00..59), within UTC-12:00..UTC+14:00.
-Parsed<int> ParseFixedOffset(std::string_view text);
+Result<int> ParseFixedOffset(std::string_view text);
 
 // "UTC-4:00", "UTC+5:45", "UTC+0:00".
 std::string FormatUtcOffset(int offsetMinutes);

@@ -20,9 +20,19 @@ enum class Engine { Defined, Precise };
 std::optional<ValidationFailure> RunCalculation(const FormValues& form, ChartState& state,
                                                 ReadingSink& sink, Engine engine = Engine::Defined);
 
+// The same for a birth whose clock is not one of the list's zones: `utcOffsetMinutes` east of
+// Universal Time, daylight saving included. The record's zone fields are filled from the
+// offset (as a listed zone fills them) and its daylight-saving flag is cleared; the form's
+// zone index and daylight-saving box are not used.
+std::optional<ValidationFailure> RunCalculationAtOffset(const FormValues& form, int utcOffsetMinutes,
+                                                        ChartState& state, ReadingSink& sink,
+                                                        Engine engine = Engine::Defined);
+
 // The steps after the checks (zone tables, capture, Moon, planets, reading), for callers
 // that have checked the form themselves.
 void RunChartSteps(const FormValues& form, ChartState& state, ReadingSink& sink,
                    Engine engine = Engine::Defined);
+void RunChartStepsAtOffset(const FormValues& form, int utcOffsetMinutes, ChartState& state, ReadingSink& sink,
+                           Engine engine = Engine::Defined);
 
 }  // namespace zodiara

@@ -166,18 +166,22 @@ Result<std::string> ReadReadingFile(const std::string& path) {
     return bytes;
 }
 
-Result<ReadingLines> ReadCompleteReadingFile(const std::string& path) {
-    const auto content = ReadReadingFile(path);
-    if (!content) return content.error();
+Result<ReadingLines> CompleteReadingLines(std::string_view content, std::string_view source) {
     const auto fail = [&](std::string_view reason) {
-        return Error{fmt::format("Cannot read \"{}\": {}", path, reason)};
+        return Error{fmt::format("Cannot read {}: {}", source, reason)};
     };
-    const auto decoded = DecodeReadingFile(*content);
+    const auto decoded = DecodeReadingFile(content);
     if (!decoded) return fail(decoded.error().message);
     if (decoded->linesFound == 0) return fail("the file is empty");
     if (decoded->linesFound < kReadingFileLines)
         return fail(fmt::format("the file ends after {} of {} lines", decoded->linesFound, kReadingFileLines));
     return decoded->lines;
+}
+
+Result<ReadingLines> ReadCompleteReadingFile(const std::string& path) {
+    const auto content = ReadReadingFile(path);
+    if (!content) return content.error();
+    return CompleteReadingLines(*content, fmt::format("\"{}\"", path));
 }
 
 }  // namespace zodiara

@@ -72,4 +72,8 @@ Result<std::string> ReadReadingFile(const std::string& path);
 // the file is empty or ends before its 17th line.
 Result<ReadingLines> ReadCompleteReadingFile(const std::string& path);
 
+// The same for a reading file's content read elsewhere; `source` names it in the message
+// ("standard input", or the file's name in quotes).
+Result<ReadingLines> CompleteReadingLines(std::string_view content, std::string_view source);
+
 }  // namespace zodiara

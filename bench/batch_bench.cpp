@@ -1,0 +1,137 @@
+// Speed of zodiara-cli's batch end to end: 100,000 births read from an in-memory CSV, each
+// with its chart, angles and houses, essential dignities and one line of JSON Lines written
+// to a stream that keeps nothing. As a yardstick, in the same run, the Swiss Ephemeris
+// computes only the ten positions of the same births (swe_calc_ut for the Sun, the Moon and
+// Mercury..Pluto, with the precise engine's ephemeris setup). Prints both rates and their
+// ratio.
+
+#include <swephexp.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ostream>
+#include <random>
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include "batch.h"
+#include "chart/zones.h"
+#include "engine/calendar.h"
+#include "engine/houses.h"
+#include "engine/precise.h"
+
+namespace {
+
+using namespace zodiara;
+using Clock = std::chrono::steady_clock;
+
+int kBirthCount = 100'000;  // or the first argument
+
+// Counts what is written and keeps nothing.
+class CountingBuffer final : public std::streambuf {
+public:
+    std::size_t bytes = 0;
+
+protected:
+    int overflow(int c) override {
+        ++bytes;
+        return c;
+    }
+    std::streamsize xsputn(const char*, std::streamsize n) override {
+        bytes += static_cast<std::size_t>(n);
+        return n;
+    }
+};
+
+int DaysInMonth(int year, int month) {
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
+struct Sample {
+    std::string csv;
+    std::vector<double> julianDaysUt;  // the instant of each birth, for the Swiss Ephemeris
+};
+
+// Random births over 1901..2050 at listed zones and places anywhere up to 60 degrees from the
+// equator, with their coordinates in decimal degrees.
+Sample MakeSample() {
+    Sample s;
+    s.csv = "name,date,time,zone,dst,lat,lon,city,state,country\n";
+    std::mt19937_64 random(2026);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    for (int i = 0; i < kBirthCount; ++i) {
+        BirthData b;
+        b.Year = static_cast<std::int16_t>(pick(1901, 2050));
+        b.Month = static_cast<std::int16_t>(pick(1, 12));
+        b.Day = static_cast<std::int16_t>(pick(1, DaysInMonth(b.Year, b.Month)));
+        b.Hour = static_cast<std::int16_t>(pick(0, 23));
+        b.Minute = static_cast<std::int16_t>(pick(0, 59));
+        const int zone = pick(0, kZoneCount - 1);
+        b.ZoneHoursText = std::string(ZoneHourText(zone));
+        b.ZoneMinutesText = std::string(ZoneMinuteText(zone));
+        const bool dst = pick(0, 3) == 0;
+        b.IsDaylightSaving = dst ? kTrue : kFalse;
+        const double lat = pick(-6000, 6000) / 100.0;
+        const double lon = pick(-17999, 17999) / 100.0;
+        char line[256];
+        std::snprintf(line, sizeof line, "Person %d,%04d-%02d-%02d,%02d:%02d,%d,%s,%.2f,%.2f,Town,Region,Land\n", i,
+                      b.Year, b.Month, b.Day, b.Hour, b.Minute, zone, dst ? "yes" : "no", lat, lon);
+        s.csv += line;
+        const CivilDateTime ut = PreciseUniversalTime(b).value();
+        s.julianDaysUt.push_back(JulianDayUt(ut.year, ut.month, ut.day, ut.hour, ut.minute));
+    }
+    return s;
+}
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 1) kBirthCount = std::atoi(argv[1]);
+    const Sample sample = MakeSample();
+    const int flags = PreciseEphemerisInUse() == PreciseEphemeris::DataFiles ? SEFLG_SWIEPH : SEFLG_MOSEPH;
+
+    // The batch, end to end.
+    std::istringstream in(sample.csv);
+    CountingBuffer sinkBuffer;
+    std::ostream out(&sinkBuffer);
+    std::ostringstream err;
+    const auto batchStart = Clock::now();
+    const int status = cli::RunBatch(in, out, err, cli::BatchOptions{}, cli::SharedAtlas);
+    const double batchSeconds = Seconds(Clock::now() - batchStart);
+    if (status != cli::kBatchAllDone) {
+        std::fprintf(stderr, "batch failed (%d): %s\n", status, err.str().c_str());
+        return 1;
+    }
+
+    // The Swiss Ephemeris: the ten positions only.
+    double position[6];
+    char error[AS_MAXCH];
+    double checksum = 0;
+    const auto sweStart = Clock::now();
+    for (const double jdUt : sample.julianDaysUt)
+        for (int body = SE_SUN; body <= SE_PLUTO; ++body) {
+            if (swe_calc_ut(jdUt, body, flags, position, error) < 0) {
+                std::fprintf(stderr, "swe_calc_ut: %s\n", error);
+                return 1;
+            }
+            checksum += position[0];
+        }
+    const double sweSeconds = Seconds(Clock::now() - sweStart);
+
+    const double batchRate = kBirthCount / batchSeconds;
+    const double sweRate = kBirthCount / sweSeconds;
+    std::printf("batch (CSV in, chart, angles, houses, essential dignities, JSON Lines out): %d births in %.3f s, "
+                "%.0f births/s, %.1f MB written\n",
+                kBirthCount, batchSeconds, batchRate, static_cast<double>(sinkBuffer.bytes) / 1e6);
+    std::printf("swiss ephemeris (ten positions, %s): %.3f s, %.0f births/s (checksum %.0f)\n",
+                flags == SEFLG_SWIEPH ? "data files" : "Moshier", sweSeconds, sweRate, checksum);
+    std::printf("batch / swiss ephemeris: %.2f (at least 4 wanted)\n", batchRate / sweRate);
+    return 0;
+}

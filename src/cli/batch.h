@@ -1,0 +1,45 @@
+#pragma once
+// Many births in one run: a CSV with a header row in, one result per row out, in input order.
+
+#include <cstdint>
+#include <istream>
+#include <ostream>
+
+#include "birth_options.h"
+#include "engine/houses.h"
+#include "run/run.h"
+
+namespace zodiara::cli {
+
+enum class BatchFormat { JsonLines, Csv };
+
+struct BatchOptions {
+    BatchFormat format = BatchFormat::JsonLines;
+    bool withReading = false;  // JSON Lines: each object with its "reading"
+    Engine engine = Engine::Defined;
+    HouseSystem houses = kDefaultHouseSystem;
+    bool progress = false;           // a progress line on `err` once the run takes over a second
+    std::uintmax_t inputBytes = 0;   // the input's size for the time left, 0 when unknown
+};
+
+// Exit statuses of a batch.
+inline constexpr int kBatchAllDone = 0;
+inline constexpr int kBatchSomeRefused = 2;
+inline constexpr int kBatchReadOrWriteFailed = 1;
+
+// Reads births from `in` (columns named like the long options: name, date, time, zone, dst,
+// lat, lon, city, state, country, place; case and surrounding blanks do not matter, other
+// columns are not used) and writes one result per row to `out`. A row that is refused gets
+// {"row": N, "error": "..."} (CSV: a row with only its number, its name and the error) in its
+// place and "zodiara-cli: row N: ..." on `err`; rows are counted from 1 after the header.
+// Memory stays flat: one row is held at a time.
+// Returns kBatchAllDone, kBatchSomeRefused (also when the header cannot be used or the input
+// stops being CSV: the run ends there, with a message), or kBatchReadOrWriteFailed.
+int RunBatch(std::istream& in, std::ostream& out, std::ostream& err, const BatchOptions& options,
+             const AtlasSource& atlas);
+
+// The header of the CSV output: row, name, then for each body <body>_position, _sign,
+// _longitude, _dignity, _house and _score, then error.
+std::vector<std::string> BatchCsvHeader();
+
+}  // namespace zodiara::cli
