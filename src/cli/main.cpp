@@ -8,11 +8,14 @@
 #include <iostream>
 
 #include "birth_options.h"
+#include "details_options.h"
+#include "details_output.h"
 #include "core.h"
 #include "output.h"
 #include "storage/atomic_file.h"
 #include "storage/reading_file.h"
 #include "version.h"
+#include "wheel_output.h"
 
 namespace {
 
@@ -68,6 +71,19 @@ int Save(const std::string& path, const ChartState& state, int zoneIndex) {
     return kExitOk;
 }
 
+// The wheel to a file or, for "-", to standard output.
+int WriteWheelFile(const std::string& path, const Result<ChartDetails>& details) {
+    if (!details) {
+        std::cerr << "No wheel written: the chart has no houses.\n";
+        return kExitFileFailure;
+    }
+    if (const Status written = cli::WriteWheel(path, *details); !written) {
+        std::cerr << written.error().message << '\n';
+        return kExitFileFailure;
+    }
+    return kExitOk;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -99,6 +115,8 @@ int main(int argc, char** argv) {
         ->option_text("FILE.zdr");
     app.add_flag("--zones", listZones, "List the 71 time zones: index, tab, name");
     app.add_flag("--precise", precise, "True positions of date from the Swiss Ephemeris");
+    cli::DetailsOptions detailsOptions;
+    cli::AddDetailsOptions(app, detailsOptions);
     app.set_version_flag("--version", "zodiara-cli " ZODIARA_VERSION, "Print the version and exit");
 
     try {
@@ -111,6 +129,10 @@ int main(int argc, char** argv) {
     }
 
     if (listZones) return PrintZones();
+    const bool svgToStdout = app.count("--svg") > 0 && detailsOptions.svgPath == "-";
+    if (svgToStdout && app.count("--format") > 0)
+        return Refuse("--svg - writes the wheel to standard output instead of the chart; it cannot be combined "
+                      "with --format");
 
     FormValues form;
     const bool fromFile = app.count("--open") > 0;
@@ -137,16 +159,25 @@ int main(int argc, char** argv) {
     const Engine engine = precise ? Engine::Precise : Engine::Defined;
     if (const auto failure = RunCalculation(form, state, sink, engine)) return Refuse(failure->message);
 
-    const cli::ChartOutput chart{state, sink.runs(), precise ? "precise" : "defined"};
+    const Result<ChartDetails> details = ComputeChartDetails(state, cli::HouseSystemOf(detailsOptions), engine);
+    if (!details) std::cerr << cli::NoDetailsMessage(details.error()) << '\n';
+    const cli::ChartOutput chart{state, sink.runs(), precise ? "precise" : "defined", &details};
     const cli::Format chosen = format == "json"   ? cli::Format::Json
                                : format == "text" ? cli::Format::Text
                                : format == "ansi" ? cli::Format::Ansi
                                : isatty(STDOUT_FILENO) ? cli::Format::Ansi
                                                        : cli::Format::Text;
-    std::cout << (chosen == cli::Format::Json ? cli::FormatJson(chart)
-                                              : cli::FormatText(chart, chosen == cli::Format::Ansi));
-    std::cout.flush();
+    if (!svgToStdout) {
+        std::cout << (chosen == cli::Format::Json ? cli::FormatJson(chart)
+                                                  : cli::FormatText(chart, chosen == cli::Format::Ansi));
+        std::cout.flush();
+    }
 
-    if (saveTo) return Save(*saveTo, state, form.zoneIndex);
-    return kExitOk;
+    int status = kExitOk;
+    if (app.count("--svg") > 0) status = WriteWheelFile(detailsOptions.svgPath, details);
+    if (saveTo) {
+        const int saved = Save(*saveTo, state, form.zoneIndex);
+        if (status == kExitOk) status = saved;
+    }
+    return status;
 }

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "details_output.h"
 #include "reading/dignity.h"
 #include "reading/dignity_reading.h"
 
@@ -41,6 +42,7 @@ std::string FormatText(const ChartOutput& chart, bool ansi) {
                            DignityName(chart.state.reading.BodyDignity[body]));
     }
     out += '\n';
+    if (chart.details && *chart.details) out += FormatDetailsText(**chart.details, ansi);
     for (const TextRun& run : chart.reading) {
         if (ansi) out += fmt::format("\x1b[0m{}{}", run.bold ? "\x1b[1m" : "", AnsiColour(run.colour));
         out += WithoutCarriageReturns(run.text);
@@ -76,6 +78,7 @@ std::string FormatJson(const ChartOutput& chart) {
 
     nlohmann::ordered_json root = {
         {"engine", chart.engine}, {"birth", birth}, {"bodies", bodies}, {"reading", reading}};
+    if (chart.details) AddDetailsJson(root, *chart.details);
     // Full double precision for the longitudes; invalid UTF-8 in a name is replaced, not fatal.
     return root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "reading/reading_sink.h"
+#include "result.h"
+#include "run/chart_details.h"
 #include "run/chart_state.h"
 
 namespace zodiara::cli {
@@ -15,6 +17,10 @@ struct ChartOutput {
     const ChartState& state;
     const std::vector<TextRun>& reading;
     const char* engine;  // "defined" or "precise"
+    // The houses, dignity table, receptions and aspects shown beside the reading; none shown
+    // when null. When they could not be computed the text leaves them out and the JSON has
+    // their keys as null.
+    const Result<ChartDetails>* details = nullptr;
 };
 
 std::string FormatText(const ChartOutput& chart, bool ansi);
