@@ -181,9 +181,10 @@ std::string FormatDetailsText(const ChartDetails& details, bool ansi) {
                        PlaceText(houses.midheavenDeg));
     out += fmt::format("Houses     {}\n", HouseSystemDisplayName(houses.system));
     if (const std::string notice = FallbackNotice(houses); !notice.empty()) out += fmt::format("           {}\n", notice);
-    for (std::size_t row = 0; row < 2; ++row) {
-        out += row == 0 ? "Cusps     " : "          ";
-        for (std::size_t i = 6 * row; i < 6 * row + 6; ++i) {
+    constexpr std::size_t kCuspsPerLine = 4;
+    for (std::size_t first = 0; first < kHouseCount; first += kCuspsPerLine) {
+        out += first == 0 ? "Cusps     " : "          ";
+        for (std::size_t i = first; i < first + kCuspsPerLine; ++i) {
             const double cusp = houses.cuspsDeg[i];
             out += PadRight(fmt::format(" {:>2} {} {}", i + 1, PadLeft(DegreeMinute(cusp), 6),
                                         SignAbbreviation(SignOf(cusp))),
