@@ -9,13 +9,13 @@ void AddDetailsOptions(CLI::App& app, DetailsOptions& options) {
     std::string choices;
     for (const HouseSystem system : kHouseSystems) {
         names.emplace_back(HouseSystemName(system));
-        choices += (choices.empty() ? "" : "|") + names.back();
+        choices += (choices.empty() ? "" : names.size() == kHouseSystems.size() ? " or " : ", ") + names.back();
     }
-    app.add_option("--houses", options.houses, "House system (default whole-sign)")
+    app.add_option("--houses", options.houses, "House system: " + choices + " (default whole-sign)")
         ->check(CLI::IsMember(names))
-        ->option_text(choices);
-    app.add_option("--svg", options.svgPath, "Write the chart wheel as SVG; - writes it to standard output "
-                                             "instead of the chart")
+        ->option_text("SYSTEM");
+    app.add_option("--svg", options.svgPath, "Write the chart wheel as SVG (-: to standard output, instead "
+                                             "of the chart)")
         ->option_text("FILE|-");
 }
 
