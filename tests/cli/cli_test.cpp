@@ -263,9 +263,9 @@ TEST_F(CliTest, FileFailures) {
 
 // The worked birth's houses, dignities and receptions, checked by hand from its longitudes:
 // whole-sign houses from the Ascendant in Libra, a day chart (the Sun in the 10th house).
-// The angles agree with an independent computation of the sidereal time and the ascendant
-// formula for 1980-07-15 15:30 UT at 40°43'N 74°0'W (Meeus, Astronomical Algorithms, ch. 12
-// and 13, true obliquity 23.4418°): Ascendant 181.69°, Midheaven 91.96°.
+// The angles agree with a separate computation from Meeus, Astronomical Algorithms (sidereal
+// time 12.4, low-precision nutation of chapter 22, true obliquity 23.43972°) for 1980-07-15
+// 15:30 UT at 40°43'N 74°0'W: Ascendant 181.694457°, Midheaven 91.958744°.
 TEST_F(CliTest, WorkedBirthDetailsAsJson) {
     auto args = WorkedRun();
     args.insert(args.end(), {"--format", "json"});
