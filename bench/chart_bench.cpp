@@ -17,6 +17,7 @@
 
 #include "engine/calendar.h"
 #include "reading/reading_sink.h"
+#include "run/chart_details.h"
 #include "run/chart_state.h"
 #include "run/steps.h"
 
@@ -144,6 +145,69 @@ void BM_PreciseChart(benchmark::State& bench) {
     RunCharts(bench, ComputePrecisePositions);
 }
 BENCHMARK(BM_PreciseChart)->Name("precise_chart");
+
+// The details shown beside a reading (angles and houses, dignity table, receptions, aspects,
+// and the precise sign where it differs, the precise engine asked only for the bodies in
+// doubt) from a chart's defined longitudes, computed beforehand; the sample births placed at
+// latitudes 0..65° North and South.
+struct PlacedBirths {
+    std::vector<BirthData> births;
+    std::vector<PerBody<double>> longitudes;
+};
+
+const PlacedBirths& SamplePlacedBirths() {
+    static const PlacedBirths placed = [] {
+        const Births& sample = SampleBirths();
+        PlacedBirths p;
+        ChartState state;
+        state.zones = sample.zones;
+        for (std::size_t i = 0; i < kBirthCount; ++i) {
+            BirthData birth = sample.births[i];
+            birth.LatDeg = static_cast<std::int16_t>(i * 37 % 66);
+            birth.LatMin = static_cast<std::int16_t>(i * 7 % 60);
+            birth.IsNorth = i % 3 != 0 ? kTrue : kFalse;
+            p.births.push_back(birth);
+            state.birth = birth;
+            ComputeMoon(state);
+            ComputePlanets(state);
+            PerBody<double> chart;
+            for (const Body body : kBodies) chart[body] = state.Longitude(body);
+            p.longitudes.push_back(chart);
+        }
+        return p;
+    }();
+    return placed;
+}
+
+void BM_ChartDetails(benchmark::State& bench, HouseSystem system) {
+    const PlacedBirths& sample = SamplePlacedBirths();
+    std::size_t i = 0;
+    for (auto _ : bench) {
+        const std::size_t at = i++ & (kBirthCount - 1);
+        const Result<ChartDetails> details =
+            ComputeChartDetails(sample.births[at], sample.longitudes[at], system, Engine::Defined);
+        if (!details) {
+            bench.SkipWithError(details.error().message.c_str());
+            return;
+        }
+        benchmark::DoNotOptimize(details->house.values.data());
+    }
+    bench.counters[kChartsPerSecond] = benchmark::Counter(static_cast<double>(bench.iterations()),
+                                                          benchmark::Counter::kIsRate);
+}
+BENCHMARK_CAPTURE(BM_ChartDetails, whole_sign, HouseSystem::WholeSign)->Name("chart_details_whole_sign");
+BENCHMARK_CAPTURE(BM_ChartDetails, placidus, HouseSystem::Placidus)->Name("chart_details_placidus");
+
+// One row of a batch: the chart and its details.
+void BM_ChartWithDetails(benchmark::State& bench) {
+    RunCharts(bench, [](ChartState& state) {
+        ComputeMoon(state);
+        ComputePlanets(state);
+        const Result<ChartDetails> details = ComputeChartDetails(state, HouseSystem::WholeSign, Engine::Defined);
+        benchmark::DoNotOptimize(details.ok());
+    });
+}
+BENCHMARK(BM_ChartWithDetails)->Name("chart_with_details");
 
 // Console output as usual, plus the charts/s rate of every run, kept by benchmark name.
 class RateKeeper : public benchmark::ConsoleReporter {

@@ -245,8 +245,8 @@ int RunBatch(std::istream& in, std::ostream& out, std::ostream& err, const Batch
             } else {
                 const ChartOutput chart{state, recording.runs(),
                                         options.engine == Engine::Precise ? "precise" : "defined",
-                                        request->clock};
-                out << FormatBatchJson(chart, *details, options.withReading);
+                                        request->clock, &details};
+                out << FormatJsonLine(chart, options.withReading);
             }
         }
         progress.finish();

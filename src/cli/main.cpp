@@ -17,11 +17,14 @@
 #include "batch.h"
 #include "birth_options.h"
 #include "colour.h"
+#include "details_options.h"
+#include "details_output.h"
 #include "core.h"
 #include "output.h"
 #include "storage/atomic_file.h"
 #include "storage/reading_file.h"
 #include "version.h"
+#include "wheel_output.h"
 
 namespace {
 
@@ -101,8 +104,10 @@ int Save(const std::string& path, const ChartState& state, int zoneIndex) {
     return kExitOk;
 }
 
-int RunBatchFrom(const std::string& path, const std::string& format, bool withReading, Engine engine) {
+int RunBatchFrom(const std::string& path, const std::string& format, bool withReading, Engine engine,
+                 HouseSystem houses) {
     cli::BatchOptions options;
+    options.houses = houses;
     options.format = format == "csv" ? cli::BatchFormat::Csv : cli::BatchFormat::JsonLines;
     options.withReading = withReading;
     options.engine = engine;
@@ -118,6 +123,14 @@ int RunBatchFrom(const std::string& path, const std::string& format, bool withRe
         in = &file;
     }
     return cli::RunBatch(*in, std::cout, std::cerr, options, cli::SharedAtlas);
+}
+
+// The wheel to a file or, for "-", to standard output.
+int WriteWheelFile(const std::string& path, const Result<ChartDetails>& details) {
+    if (!details) return Say("no wheel written: the chart has no houses", kExitFileFailure);
+    if (const Status written = cli::WriteWheel(path, *details); !written)
+        return Say(written.error().message, kExitFileFailure);
+    return kExitOk;
 }
 
 }  // namespace
@@ -176,6 +189,8 @@ int main(int argc, char** argv) {
     app.add_flag("--with-reading", withReading, "In a batch's JSON Lines, each birth's reading too");
     app.add_flag("--zones", listZones, "List the 71 time zones: index, tab, name");
     app.add_flag("--precise", precise, "True positions of date from the Swiss Ephemeris");
+    cli::DetailsOptions detailsOptions;
+    cli::AddDetailsOptions(app, detailsOptions);
     app.set_version_flag("--version", "zodiara-cli " ZODIARA_VERSION, "Print the version and exit");
 
     try {
@@ -190,6 +205,10 @@ int main(int argc, char** argv) {
     const Engine engine = precise ? Engine::Precise : Engine::Defined;
     const char* const birthOptions[] = {"--name", "--date", "--time",    "--zone",  "--dst",  "--lat",
                                         "--lon",  "--city", "--state",   "--country", "--place"};
+    const bool svgToStdout = app.count("--svg") > 0 && detailsOptions.svgPath == "-";
+    if (svgToStdout && app.count("--format") > 0)
+        return Refuse("--svg - writes the wheel to standard output instead of the chart; it cannot be combined "
+                      "with --format");
 
     if (app.count("--batch") > 0) {
         for (const char* option : birthOptions)
@@ -199,7 +218,7 @@ int main(int argc, char** argv) {
         if (format == "text" || format == "ansi")
             return Refuse("--batch writes --format json (JSON Lines) or csv, not " + format);
         if (withReading && format == "csv") return Refuse("--with-reading is for JSON Lines, not --format csv");
-        return RunBatchFrom(batchPath, format, withReading, engine);
+        return RunBatchFrom(batchPath, format, withReading, engine, cli::HouseSystemOf(detailsOptions));
     }
     if (format == "csv") return Refuse("--format csv is for --batch");
     if (withReading) return Refuse("--with-reading is for --batch (--format json always has the reading)");
@@ -253,7 +272,10 @@ int main(int argc, char** argv) {
     RecordingSink sink;
     if (const auto failure = cli::RunBirth(request, chartState, sink, engine)) return Refuse(failure->message);
 
-    const cli::ChartOutput chart{chartState, sink.runs(), precise ? "precise" : "defined", request.clock};
+    const Result<ChartDetails> details =
+        ComputeChartDetails(chartState, cli::HouseSystemOf(detailsOptions), engine);
+    if (!details) Say(cli::NoDetailsMessage(details.error()), kExitOk);
+    const cli::ChartOutput chart{chartState, sink.runs(), precise ? "precise" : "defined", request.clock, &details};
     const bool ansiByDefault = cli::UseColour(*cli::ColourChoiceOf(colour), isatty(STDOUT_FILENO) != 0,
                                               std::getenv("NO_COLOR"), std::getenv("TERM"));
     const cli::Format chosen = format == "json"   ? cli::Format::Json
@@ -261,16 +283,21 @@ int main(int argc, char** argv) {
                                : format == "ansi" ? cli::Format::Ansi
                                : ansiByDefault    ? cli::Format::Ansi
                                                   : cli::Format::Text;
-    errno = 0;
-    std::cout << (chosen == cli::Format::Json ? cli::FormatJson(chart)
-                                              : cli::FormatText(chart, chosen == cli::Format::Ansi));
-    std::cout.flush();
     int status = kExitOk;
-    if (!std::cout) status = Say("standard output could not be written" + Reason(), kExitFileFailure);
-
+    if (!svgToStdout) {
+        errno = 0;
+        std::cout << (chosen == cli::Format::Json ? cli::FormatJson(chart)
+                                                  : cli::FormatText(chart, chosen == cli::Format::Ansi));
+        std::cout.flush();
+        if (!std::cout) status = Say("standard output could not be written" + Reason(), kExitFileFailure);
+    }
+    if (app.count("--svg") > 0) {
+        const int written = WriteWheelFile(detailsOptions.svgPath, details);
+        if (status == kExitOk) status = written;
+    }
     if (saveTo) {
         const int saved = Save(*saveTo, chartState, request.form.zoneIndex);
-        if (saved != kExitOk) status = saved;
+        if (status == kExitOk) status = saved;
     }
     return status;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "reading/reading_sink.h"
+#include "result.h"
 #include "run/chart_details.h"
 #include "run/chart_state.h"
 #include "zone_option.h"
@@ -18,8 +19,12 @@ enum class Format { Text, Ansi, Json };
 struct ChartOutput {
     const ChartState& state;
     const std::vector<TextRun>& reading;
-    const char* engine;      // "defined" or "precise"
+    const char* engine;       // "defined" or "precise"
     const BirthClock& clock;  // the list entry, or the offset the record's zone fields were filled from
+    // The houses, dignity table, receptions and aspects shown beside the reading; none shown
+    // when null. When they could not be computed the text leaves them out and the JSON has
+    // their keys as null.
+    const Result<ChartDetails>* details = nullptr;
 };
 
 std::string FormatText(const ChartOutput& chart, bool ansi);
@@ -32,14 +37,9 @@ std::string FormatText(const ChartOutput& chart, bool ansi);
 // reading run has "rgb" ("#RRGGBB") beside its palette "colour".
 std::string FormatJson(const ChartOutput& chart);
 
-// One birth of a batch as one line of JSON Lines: the object of FormatJson without "reading"
-// (unless `withReading`), with the angles and each body's house and essential dignities.
-// Written directly, without building a JSON tree, for speed.
-std::string FormatBatchJson(const ChartOutput& chart, const ChartDetails& details, bool withReading);
-
-// The same text built as a JSON tree: slower, kept as the reference the direct writing is
-// held to.
-std::string FormatBatchJsonAsTree(const ChartOutput& chart, const ChartDetails& details, bool withReading);
+// One birth of a batch as one line of JSON Lines: the object of FormatJson on one line,
+// without "reading" unless `withReading`.
+std::string FormatJsonLine(const ChartOutput& chart, bool withReading);
 
 // The text as a JSON string, quotes included; invalid UTF-8 is replaced.
 std::string JsonString(std::string_view text);

@@ -1,17 +1,19 @@
-// A batch's JSON Lines are written directly for speed; the text must be exactly what the JSON
-// tree gives.
+// A batch's JSON line is the chart's JSON document on one line, without the reading unless
+// asked for.
 
 #include <gtest/gtest.h>
 
 #include "birth_options.h"
 #include "output.h"
+
+#include <nlohmann/json.hpp>
 #include "run/chart_details.h"
 
 namespace {
 
 using namespace zodiara;
 
-TEST(BatchJson, DirectWritingGivesTheTreesText) {
+TEST(BatchJson, ALineIsTheChartsDocumentWithoutTheReading) {
     struct Case {
         const char* name;
         const char* zone;
@@ -47,10 +49,13 @@ TEST(BatchJson, DirectWritingGivesTheTreesText) {
         const Result<ChartDetails> details = ComputeChartDetails(state, kDefaultHouseSystem, c.engine);
         ASSERT_TRUE(details) << details.error().message;
         const cli::ChartOutput chart{state, sink.runs(), c.engine == Engine::Precise ? "precise" : "defined",
-                                     request->clock};
-        EXPECT_EQ(cli::FormatBatchJson(chart, *details, c.withReading),
-                  cli::FormatBatchJsonAsTree(chart, *details, c.withReading))
-            << c.name;
+                                     request->clock, &details};
+        const std::string line = cli::FormatJsonLine(chart, c.withReading);
+        ASSERT_EQ(line.find('\n'), line.size() - 1) << c.name;  // one line
+        auto document = nlohmann::ordered_json::parse(cli::FormatJson(chart));
+        if (!c.withReading) document.erase("reading");
+        EXPECT_EQ(nlohmann::ordered_json::parse(line), document) << c.name;
+        EXPECT_TRUE(nlohmann::ordered_json::parse(line)["bodies"][0].contains("essential")) << c.name;
     }
 }
 

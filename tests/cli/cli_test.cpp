@@ -3,16 +3,24 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sys/stat.h>
+#include <pugixml.hpp>
 #include <sys/wait.h>
 
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include "../common/worked_birth.h"
+#include "core.h"
+#include "storage/reading_file.h"
 
 namespace {
 
@@ -562,10 +570,10 @@ TEST_F(CliTest, BatchAsJsonLines) {
     EXPECT_EQ(lines[0]["birth"], single["birth"]);
     EXPECT_EQ(lines[0]["bodies"], single["bodies"]);
     EXPECT_FALSE(lines[0].contains("reading"));
-    EXPECT_TRUE(lines[0].contains("angles"));
-    ASSERT_EQ(lines[0]["essential"].size(), 10u);
-    EXPECT_EQ(lines[0]["essential"][4]["score"], -10);  // Mars at 3 Libra: detriment and peregrine
-    EXPECT_TRUE(lines[0]["essential"][9]["score"].is_null());  // Pluto has no essential dignities
+    for (const char* key : {"angles", "houses", "sect", "receptions", "aspects"})
+        EXPECT_EQ(lines[0][key], single[key]) << key;
+    EXPECT_EQ(lines[0]["bodies"][4]["essential"]["score"], -10);  // Mars at 3 Libra: detriment and peregrine
+    EXPECT_TRUE(lines[0]["bodies"][9]["essential"].is_null());   // Pluto has no essential dignities
 
     EXPECT_EQ(lines[1], (nlohmann::json{{"row", 2}, {"error", "date: the month must lie between 1 and 12"}}));
     EXPECT_EQ(lines[2]["birth"]["zone"], "Europe/Paris");
@@ -694,6 +702,270 @@ TEST_F(CliTest, OpenReadsStandardInput) {
     EXPECT_EQ(opened.out, saved.out);
     EXPECT_EQ(JsonOf(opened)["birth"]["dst"], true);
     EXPECT_EQ(JsonOf(opened)["birth"]["utc_offset_minutes"], -300);  // the zone's own offset; dst says the rest
+}
+
+// The worked birth's houses, dignities and receptions, checked by hand from its longitudes:
+// whole-sign houses from the Ascendant in Libra, a day chart (the Sun in the 10th house).
+// The angles agree with a separate computation from Meeus, Astronomical Algorithms (sidereal
+// time 12.4, low-precision nutation of chapter 22, true obliquity 23.43972°) for 1980-07-15
+// 15:30 UT at 40°43'N 74°0'W: Ascendant 181.694457°, Midheaven 91.958744°.
+TEST_F(CliTest, WorkedBirthDetailsAsJson) {
+    auto args = WorkedRun();
+    args.insert(args.end(), {"--format", "json"});
+    const Result r = Run(args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const auto json = nlohmann::ordered_json::parse(r.out);
+
+    // The keys that were there come first and in their order; the new ones follow.
+    std::vector<std::string> keys;
+    for (const auto& item : json.items()) keys.push_back(item.key());
+    EXPECT_EQ(keys, (std::vector<std::string>{"schema", "engine", "birth", "bodies", "reading", "angles", "houses",
+                                              "sect", "receptions", "aspects"}));
+    keys.clear();
+    for (const auto& item : json["bodies"][0].items()) keys.push_back(item.key());
+    EXPECT_EQ(keys, (std::vector<std::string>{"name", "position", "sign", "longitude", "dignity", "house",
+                                              "essential"}));
+
+    EXPECT_NEAR(json["angles"]["ascendant"].get<double>(), 181.694462, 1e-5);
+    EXPECT_NEAR(json["angles"]["midheaven"].get<double>(), 91.958750, 1e-5);
+    EXPECT_EQ(json["houses"]["system"], "whole-sign");
+    EXPECT_FALSE(json["houses"].contains("fallback"));
+    ASSERT_EQ(json["houses"]["cusps"].size(), 12u);
+    for (int h = 0; h < 12; ++h) EXPECT_EQ(json["houses"]["cusps"][h].get<double>(), std::fmod(180.0 + 30.0 * h, 360.0));
+    EXPECT_EQ(json["sect"], "day");
+
+    const int houses[] = {10, 12, 10, 9, 1, 12, 12, 2, 3, 1};
+    for (int i = 0; i < 10; ++i) {
+        const auto& body = json["bodies"][i];
+        EXPECT_EQ(body["house"], houses[i]) << body["name"];
+        EXPECT_FALSE(body.contains("precise_sign")) << body["name"];
+        EXPECT_EQ(body["essential"].is_null(), i >= 7) << body["name"];
+    }
+    const nlohmann::ordered_json mercury = {{"domicile", false}, {"exaltation", false}, {"triplicity", nullptr},
+                                            {"term", true},      {"face", true},        {"detriment", false},
+                                            {"fall", false},     {"peregrine", false},  {"score", 3}};
+    EXPECT_EQ(json["bodies"][2]["essential"], mercury);
+    for (const int i : {4, 5}) {  // Mars in Libra, Jupiter in Virgo
+        const auto& e = json["bodies"][i]["essential"];
+        EXPECT_EQ(e["score"], -10) << i;
+        EXPECT_TRUE(e["detriment"].get<bool>() && e["peregrine"].get<bool>()) << i;
+        EXPECT_FALSE(e["term"].get<bool>() || e["face"].get<bool>() || e["fall"].get<bool>()) << i;
+    }
+    EXPECT_EQ(json["bodies"][1]["essential"]["triplicity"], "night");  // the Moon in an earth sign, by day
+    EXPECT_EQ(json["bodies"][1]["essential"]["score"], -5);
+
+    EXPECT_EQ(json["receptions"], nlohmann::ordered_json::parse(R"([
+        {"bodies": ["Moon", "Mercury"], "kind": "domicile"},
+        {"bodies": ["Mercury", "Jupiter"], "kind": "exaltation"}])"));
+
+    // Every aspect's orb follows from the printed longitudes; pairs in body order.
+    const std::map<std::string, double> angleOf = {
+        {"conjunction", 0}, {"sextile", 60}, {"square", 90}, {"trine", 120}, {"opposition", 180}};
+    std::map<std::string, int> order;
+    std::map<std::string, double> longitude;
+    for (int i = 0; i < 10; ++i) {
+        order[json["bodies"][i]["name"]] = i;
+        longitude[json["bodies"][i]["name"]] = json["bodies"][i]["longitude"];
+    }
+    ASSERT_EQ(json["aspects"].size(), 13u);
+    std::pair<int, int> previous{-1, -1};
+    for (const auto& aspect : json["aspects"]) {
+        const std::string a = aspect["bodies"][0], b = aspect["bodies"][1];
+        const std::pair<int, int> pair{order.at(a), order.at(b)};
+        EXPECT_LT(pair.first, pair.second);
+        EXPECT_LT(previous, pair);
+        previous = pair;
+        double separation = std::fabs(longitude[a] - longitude[b]);
+        if (separation > 180) separation = 360 - separation;
+        EXPECT_NEAR(aspect["orb"].get<double>(), std::fabs(separation - angleOf.at(aspect["kind"])), 1e-9) << a << b;
+    }
+    EXPECT_EQ(json["aspects"][1], nlohmann::ordered_json::parse(
+                                      R"({"bodies": ["Sun", "Saturn"], "kind": "sextile", "orb": 0.694291965603739})"));
+}
+
+TEST_F(CliTest, WorkedBirthDetailsAsText) {
+    auto args = WorkedRun();
+    args.insert(args.end(), {"--format", "text"});
+    const Result r = Run(args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string& out = r.out;
+
+    const std::string table =
+        "Essential dignities\n"
+        "Body     Sign        Degree House  Dom Exa Trip  Term Face Det Fall Per  Score\n"
+        "Sun      Cancer      23°33′    10  .   .   .     .    .    .   .    x       -5\n"
+        "Moon     Virgo        2°42′    12  .   .   night .    .    .   .    x       -5\n"
+        "Mercury  Cancer      17°32′    10  .   .   .     x    x    .   .    .       +3\n"
+        "Venus    Gemini      17°43′     9  .   .   .     .    .    .   .    x       -5\n"
+        "Mars     Libra        3°02′     1  .   .   .     .    .    x   .    x      -10\n"
+        "Jupiter  Virgo        8°48′    12  .   .   .     .    .    x   .    x      -10\n"
+        "Saturn   Virgo       22°51′    12  .   .   .     .    .    .   .    x       -5\n"
+        "Uranus   Scorpio     21°52′     2\n"
+        "Neptune  Sagittarius 20°44′     3\n"
+        "Pluto    Libra       19°19′     1\n";
+    const std::size_t at = out.find(table);
+    ASSERT_NE(at, std::string::npos) << out;
+    // After the positions, before the reading; angles, houses, sect, receptions, aspects in turn.
+    EXPECT_EQ(out.rfind("Pluto    19 Lib 19  Fall\n\n", at), at - 26);
+    std::size_t from = at;
+    for (const char* part : {"Ascendant  1°41′ Libra\nMidheaven  1°57′ Cancer\nHouses     Whole sign\n",
+                             "Sect       day", "Mutual receptions\n  Moon     Mercury  by domicile\n"
+                                               "  Mercury  Jupiter  by exaltation\n",
+                             "Aspects\n  Sun      conjunction Mercury  orb 6°00′\n", "\n\nRulership Sign\n"}) {
+        const std::size_t found = out.find(part, from);
+        ASSERT_NE(found, std::string::npos) << part;
+        from = found;
+    }
+    // Readable in 80 columns (° and ′ are one column each).
+    std::istringstream lines(out.substr(at, from - at));
+    for (std::string line; std::getline(lines, line);) {
+        const auto columns = std::count_if(line.begin(), line.end(), [](char c) { return (c & 0xC0) != 0x80; });
+        EXPECT_LE(columns, 80) << line;
+    }
+}
+
+// A house system without a solution at the place falls back to Porphyry and says so; a name
+// the option does not know is refused.
+TEST_F(CliTest, HouseSystems) {
+    auto polar = With(WorkedRun(), "--lat", "70:0N");
+    polar.insert(polar.end(), {"--houses", "placidus"});
+    Result r = Run(With(polar, "--format", "json"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto json = nlohmann::json::parse(r.out);
+    EXPECT_EQ(json["houses"]["system"], "placidus");
+    EXPECT_EQ(json["houses"]["fallback"], "porphyry");
+    r = Run(With(polar, "--format", "text"));
+    EXPECT_NE(r.out.find("Houses     Placidus\n           Placidus has no solution at this latitude; Porphyry houses "
+                         "are shown\n"),
+              std::string::npos)
+        << r.out;
+
+    r = Run(With(With(WorkedRun(), "--houses", "koch"), "--format", "json"));
+    json = nlohmann::json::parse(r.out);
+    EXPECT_EQ(json["houses"]["system"], "koch");
+    EXPECT_FALSE(json["houses"].contains("fallback"));
+    EXPECT_NE(json["houses"]["cusps"][1].get<double>(), 210.0);
+
+    for (const char* bad : {"Placidus", "whole", ""}) {
+        r = Run(With(WorkedRun(), "--houses", bad));
+        EXPECT_EQ(r.status, 2) << bad;
+        EXPECT_NE(r.err.find("--houses"), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+// Madrid, 15 July 1980 10:30 CET, 3°42'W: the defined Moon stands at 0°40' Virgo, the precise
+// one at 29°39' Leo (the Swiss Ephemeris, apparent position of date).
+TEST_F(CliTest, ThePreciseSignWhereTheEnginesDisagree) {
+    const auto madrid = With(With(With(WorkedRun(), "--zone", "Central European Time,CET,+1.0"), "--lat", "40:25N"),
+                             "--lon", "3:42W");
+    Result r = Run(With(madrid, "--format", "json"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto json = nlohmann::json::parse(r.out);
+    for (const auto& body : json["bodies"]) {
+        if (body["name"] == "Moon") {
+            EXPECT_EQ(body["sign"], "Vir");
+            EXPECT_EQ(body["precise_sign"], "Leo");
+        } else {
+            EXPECT_FALSE(body.contains("precise_sign")) << body["name"];
+        }
+    }
+    r = Run(With(madrid, "--format", "text"));
+    EXPECT_NE(r.out.find("\nMoon     Virgo        0°39′     1  .   .   night .    .    .   .    x       -5\n"
+                         "         precise: Leo\nMercury "),
+              std::string::npos)
+        << r.out;
+    // With the precise engine nothing is in doubt.
+    auto precise = With(madrid, "--format", "json");
+    precise.push_back("--precise");
+    r = Run(precise);
+    EXPECT_EQ(r.out.find("precise_sign"), std::string::npos);
+}
+
+// A reading file may hold a place that has no houses: the chart and the reading are shown as
+// always, standard error says why the rest is missing, and the JSON has its keys as null.
+TEST_F(CliTest, APlaceWithoutHouses) {
+    zodiara::ChartState state;
+    zodiara::RecordingSink sink;
+    ASSERT_FALSE(zodiara::RunCalculation(zodiara::testing::WorkedBirthForm(), state, sink, zodiara::Engine::Defined));
+    state.birth.LatDeg = 1234;
+    const fs::path file = dir / "far.zdr";
+    std::ofstream(file, std::ios::binary) << zodiara::EncodeReadingFile(state.birth, 27).bytes;
+
+    Result r = Run({"--open", file.string(), "--format", "json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("no houses"), std::string::npos) << r.err;
+    const auto json = nlohmann::json::parse(r.out);
+    EXPECT_EQ(json["birth"]["LatDeg"], 1234);  // a coordinate line is taken whole
+    for (const char* key : {"angles", "houses", "sect", "receptions", "aspects"}) EXPECT_TRUE(json[key].is_null()) << key;
+    for (const auto& body : json["bodies"]) {
+        EXPECT_TRUE(body["house"].is_null());
+        EXPECT_TRUE(body["essential"].is_null());
+        EXPECT_FALSE(body.contains("precise_sign"));
+    }
+    r = Run({"--open", file.string(), "--format", "text"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.find("Essential dignities"), std::string::npos);
+    EXPECT_NE(r.out.find("Rulership Sign"), std::string::npos);
+
+    // No wheel without houses: a failure, and no file.
+    r = Run({"--open", file.string(), "--format", "text", "--svg", (dir / "far.svg").string()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_FALSE(fs::exists(dir / "far.svg"));
+}
+
+TEST_F(CliTest, WheelAsSvg) {
+    auto args = WorkedRun();
+    args.insert(args.end(), {"--format", "json", "--svg", (dir / "wheel.svg").string()});
+    Result r = Run(args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto json = nlohmann::json::parse(r.out);  // the chart still goes to standard output
+
+    const std::string svg = ReadAll(dir / "wheel.svg");
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(svg.c_str()));
+    const pugi::xml_node root = doc.child("svg");
+    std::vector<std::string> bodies;
+    for (const pugi::xpath_node node : root.select_nodes("//g[@data-body]")) {
+        const pugi::xml_node g = node.node();
+        const auto& body = json["bodies"][bodies.size()];
+        bodies.push_back(g.attribute("data-body").value());
+        EXPECT_EQ(bodies.back(), body["name"].get<std::string>());
+        EXPECT_EQ(g.attribute("data-longitude").as_double(), body["longitude"].get<double>()) << bodies.back();
+        EXPECT_NE(std::string(g.child_value("title")).find(", house " + std::to_string(body["house"].get<int>())),
+                  std::string::npos)
+            << g.child_value("title");
+    }
+    EXPECT_EQ(bodies.size(), 10u);
+    std::vector<int> houses;
+    for (const pugi::xpath_node node : root.select_nodes("//line[@data-house]"))
+        houses.push_back(node.node().attribute("data-house").as_int());
+    EXPECT_EQ(houses, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+
+    // "-": the wheel alone on standard output, the same document.
+    r = Run(With(WorkedRun(), "--svg", "-"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, svg);
+    // ... which cannot also take the chart's format.
+    r = Run(With(With(WorkedRun(), "--svg", "-"), "--format", "text"));
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+
+    // A file that cannot be written: a failure naming it, the previous file untouched.
+    fs::create_directories(dir / "locked");
+    std::ofstream(dir / "locked" / "wheel.svg") << "previous";
+    fs::permissions(dir / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+    r = Run(With(WorkedRun(), "--svg", (dir / "locked" / "wheel.svg").string()));
+    fs::permissions(dir / "locked", fs::perms::owner_all);
+    if (::geteuid() != 0) {  // root writes anyway
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find("wheel.svg"), std::string::npos) << r.err;
+        EXPECT_EQ(ReadAll(dir / "locked" / "wheel.svg"), "previous");
+    }
+    r = Run(With(WorkedRun(), "--svg", (dir / "missing" / "wheel.svg").string()));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("wheel.svg"), std::string::npos) << r.err;
 }
 
 }  // namespace

@@ -115,7 +115,7 @@ double MoonLongitudeAt(double julianDayNumber, double utHours) {
     return ReduceDegrees(meanLongitudeDeg + sumDeg);
 }
 
-double MoonLongitudeOf(const BirthData& b) {
+double MoonUniversalHours(const BirthData& b) {
     const double localHours = b.Hour + b.Minute / 60.0;
     double zoneOffsetHours = b.ZoneHours + b.ZoneMinutes / 60.0;
     double signedLongitudeDeg = b.LonDeg + b.LonMin / 60.0;  // east negative, west positive
@@ -123,10 +123,11 @@ double MoonLongitudeOf(const BirthData& b) {
     const bool east = signedLongitudeDeg < 0.0;  // 0 counts as west
 
     if (b.IsDaylightSaving != kFalse) zoneOffsetHours += east ? 1.0 : -1.0;
-    // Universal Time in hours from midnight of the entered date; deliberately not wrapped.
-    const double utHours = east ? localHours - zoneOffsetHours : localHours + zoneOffsetHours;
+    return east ? localHours - zoneOffsetHours : localHours + zoneOffsetHours;
+}
 
-    return MoonLongitudeAt(JulianDayNumber(b.Month, b.Day, b.Year), utHours);
+double MoonLongitudeOf(const BirthData& b) {
+    return MoonLongitudeAt(JulianDayNumber(b.Month, b.Day, b.Year), MoonUniversalHours(b));
 }
 
 }  // namespace zodiara

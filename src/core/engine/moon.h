@@ -9,6 +9,11 @@ namespace zodiara {
 // from midnight of that day (may lie outside 0..24).
 double MoonLongitudeAt(double julianDayNumber, double utHours);
 
+// The Moon's own Universal Time of the birth, in hours from midnight of the date as entered
+// (not wrapped into 0..24): the zone offset taken by magnitude, its direction and the
+// daylight-saving hour from the East/West choice.
+double MoonUniversalHours(const BirthData& birth);
+
 // The Moon's longitude at the birth, with the Moon's own Universal Time: the zone offset
 // taken by magnitude, its direction and the daylight-saving hour from the East/West choice.
 double MoonLongitudeOf(const BirthData& birth);

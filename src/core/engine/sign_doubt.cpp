@@ -1,17 +1,59 @@
 #include "engine/sign_doubt.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "engine/calendar.h"
+#include "engine/moon.h"
+#include "engine/sign_doubt_data.h"
 
 namespace zodiara {
+namespace {
 
-double SignDoubtMarginDeg(Body body) {
-    return body == Body::Moon ? kMoonSignDoubtMarginDeg : kPlanetSignDoubtMarginDeg;
+constexpr double kHoursPerDay = 24.0;
+
+// An instant as a day number and hours from that day's midnight, kept apart so that the
+// difference of two instants is exact.
+struct Instant {
+    double julianDayNumber;
+    double hours;
+};
+
+Instant InstantOf(const CivilDateTime& ut) {
+    return {JulianDayNumber(static_cast<std::int16_t>(ut.month), static_cast<std::int16_t>(ut.day),
+                            static_cast<std::int16_t>(ut.year)),
+            ut.hour + ut.minute / 60.0};
 }
 
-bool MayBeInDoubt(Body body, double definedLongitudeDeg) {
+}  // namespace
+
+std::optional<double> DefinedTimeLagHours(const BirthData& birth, Body body) {
+    const std::optional<CivilDateTime> precise = PreciseUniversalTime(birth);
+    if (!precise) return std::nullopt;
+    Instant defined{};
+    if (body == Body::Moon) {
+        // The Moon's hours count from midnight of the date as entered.
+        defined = {JulianDayNumber(birth.Month, birth.Day, birth.Year), MoonUniversalHours(birth)};
+    } else {
+        const std::optional<CivilDateTime> planets = PlanetUniversalTime(birth);
+        if (!planets) return std::nullopt;
+        defined = InstantOf(*planets);
+    }
+    const Instant reference = InstantOf(*precise);
+    return (defined.julianDayNumber - reference.julianDayNumber) * kHoursPerDay + (defined.hours - reference.hours);
+}
+
+double SignDoubtMarginDeg(const BirthData& birth, Body body) {
+    const std::optional<double> lagHours = DefinedTimeLagHours(birth, body);
+    if (!lagHours) return kSignWidthDeg;
+    const data::SignDoubtRow& row = data::kSignDoubt[Index(body)];
+    return row.sameInstantErrorDeg + row.greatestDailyMotionDeg * std::fabs(*lagHours) / kHoursPerDay;
+}
+
+bool MayBeInDoubt(double definedLongitudeDeg, double marginDeg) {
     const double degree = DegreeInSign(definedLongitudeDeg);
     const double toNearestBoundaryDeg = std::min(degree, kSignWidthDeg - degree);
-    return toNearestBoundaryDeg <= SignDoubtMarginDeg(body);
+    return toNearestBoundaryDeg <= marginDeg;
 }
 
 PerBody<std::optional<Sign>> SignsInDoubt(const PerBody<double>& definedLongitudesDeg,
@@ -24,11 +66,11 @@ PerBody<std::optional<Sign>> SignsInDoubt(const PerBody<double>& definedLongitud
     return differing;
 }
 
-PerBody<std::optional<Sign>> SignsInDoubt(const PerBody<double>& definedLongitudesDeg,
+PerBody<std::optional<Sign>> SignsInDoubt(const BirthData& birth, const PerBody<double>& definedLongitudesDeg,
                                           const std::function<std::optional<double>(Body)>& preciseLongitudeDeg) {
     PerBody<std::optional<Sign>> differing;
     for (const Body body : kBodies) {
-        if (!MayBeInDoubt(body, definedLongitudesDeg[body])) continue;
+        if (!MayBeInDoubt(definedLongitudesDeg[body], SignDoubtMarginDeg(birth, body))) continue;
         const std::optional<double> precise = preciseLongitudeDeg(body);
         if (!precise) continue;
         const Sign preciseSign = SignOf(*precise);

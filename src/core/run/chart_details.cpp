@@ -44,8 +44,10 @@ Result<ChartDetails> ComputeChartDetails(const BirthData& birth, const PerBody<d
     details.receptions = MutualReceptions(longitudesDeg);
     details.aspects = FindAspects(longitudesDeg);
     if (engine == Engine::Defined) {
-        const Result<PerBody<double>> precise = PreciseLongitudesOf(birth);
-        if (precise) details.preciseSign = SignsInDoubt(longitudesDeg, *precise);
+        details.preciseSign = SignsInDoubt(birth, longitudesDeg, [&birth](Body body) -> std::optional<double> {
+            const Result<double> precise = PreciseLongitudeOf(birth, body);
+            return precise ? std::optional<double>(*precise) : std::nullopt;
+        });
     }
     return details;
 }
