@@ -3,6 +3,8 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 
 #include "program_identity.h"
 
@@ -23,6 +25,11 @@ void SystemDialogs::showMessage(QWidget* parent, MessageIcon icon, const QString
 bool SystemDialogs::askYesNo(QWidget* parent, MessageIcon icon, const QString& text) {
     QMessageBox box(ToQtIcon(icon), kAppTitle, text, QMessageBox::Yes | QMessageBox::No, parent);
     return box.exec() == QMessageBox::Yes;
+}
+
+bool SystemDialogs::choosePrinter(QWidget* parent, QPrinter& printer) {
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 QString SystemDialogs::chooseFile(QWidget* parent, const FileRequest& request) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QUrl>
 
+class QPrinter;
 class QWidget;
 
 namespace zodiara::ui {
@@ -28,16 +29,19 @@ public:
     virtual bool askYesNo(QWidget* parent, MessageIcon icon, const QString& text) = 0;
     // The chosen path, or an empty string when the user cancelled.
     virtual QString chooseFile(QWidget* parent, const FileRequest& request) = 0;
+    // The print dialog for `printer`, which it sets up; false when the user cancelled.
+    virtual bool choosePrinter(QWidget* parent, QPrinter& printer) = 0;
     // Opens an address with the desktop's default handler; never waits, never reports.
     virtual void openUrl(const QUrl& url) = 0;
 };
 
-// The real thing: QMessageBox, QFileDialog and QDesktopServices.
+// The real thing: QMessageBox, QFileDialog, QPrintDialog and QDesktopServices.
 class SystemDialogs final : public UserDialogs {
 public:
     void showMessage(QWidget* parent, MessageIcon icon, const QString& text) override;
     bool askYesNo(QWidget* parent, MessageIcon icon, const QString& text) override;
     QString chooseFile(QWidget* parent, const FileRequest& request) override;
+    bool choosePrinter(QWidget* parent, QPrinter& printer) override;
     void openUrl(const QUrl& url) override;
 };
 
