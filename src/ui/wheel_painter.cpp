@@ -3,9 +3,11 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QStringList>
 #include <cmath>
 #include <variant>
+#include <vector>
 
 namespace zodiara::ui {
 namespace {
@@ -23,6 +25,36 @@ bool IsAspect(ColourRole role) {
         case ColourRole::Opposition: return true;
         default: return false;
     }
+}
+
+// The outline a halo fills around a text set at the origin. Made once for each text, font size
+// and width: the wheel repaints the same few dozen texts on every resize step.
+QPainterPath Halo(const QString& text, const QFont& font, double width) {
+    struct Key {
+        QString text;
+        int pixelSize;
+        double width;
+        bool operator==(const Key&) const = default;
+    };
+    struct Entry {
+        Key key;
+        QPainterPath halo;
+    };
+    static std::vector<Entry> cache;
+    const Key key{text, font.pixelSize(), width};
+    for (const Entry& entry : cache) {
+        if (entry.key == key) return entry.halo;
+    }
+    if (cache.size() >= 256) cache.clear();  // a few wheel sizes' worth
+    QPainterPath glyphs;
+    glyphs.addText(QPointF(0, 0), font, text);
+    QPainterPathStroker stroker;
+    stroker.setWidth(width);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    stroker.setCapStyle(Qt::RoundCap);
+    QPainterPath halo = stroker.createStroke(glyphs);
+    cache.push_back({key, halo});
+    return halo;
 }
 
 class PrimitivePainter {
@@ -48,12 +80,7 @@ public:
         const QString text = QString::fromStdString(t.text);
         const double width = QFontMetricsF(font).horizontalAdvance(text);
         const QPointF baseline(t.centre.x - width / 2, t.centre.y + kBaselineBelowCentreEm * t.fontSize);
-        if (t.haloWidth > 0) {
-            QPainterPath outline;
-            outline.addText(baseline, font, text);
-            p_.strokePath(outline, QPen(Colour(ColourRole::Paper), t.haloWidth, Qt::SolidLine, Qt::RoundCap,
-                                        Qt::RoundJoin));
-        }
+        if (t.haloWidth > 0) p_.fillPath(Halo(text, font, t.haloWidth).translated(baseline), Colour(ColourRole::Paper));
         p_.setFont(font);
         p_.setPen(Colour(t.colour));
         p_.drawText(baseline, text);
