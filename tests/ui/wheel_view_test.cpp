@@ -93,7 +93,7 @@ TEST_F(WheelViewTest, FollowsADarkPaletteAndLaysOutAgainOnResize) {
     EXPECT_EQ(image.pixel(5, 5), WheelQColor(ColourRole::Paper, WheelBackground::Dark).rgb());
 }
 
-TEST_F(WheelViewTest, HoveringABodyShowsItsPlaceHouseAndDignities) {
+TEST_F(WheelViewTest, HoveringOrClickingABodyShowsItsPlaceHouseAndDignities) {
     const QString sun = QStringLiteral("Sun 23°33′ Cancer, house 10 — peregrine, score −5");
     EXPECT_EQ(view.bodyText(Body::Sun), sun);
     EXPECT_EQ(view.bodyText(Body::Pluto), QStringLiteral("Pluto 19°19′ Libra, house 1 — no traditional dignities"));
@@ -101,6 +101,10 @@ TEST_F(WheelViewTest, HoveringABodyShowsItsPlaceHouseAndDignities) {
     QApplication::sendEvent(&view, &over);
     EXPECT_TRUE(QToolTip::isVisible());
     EXPECT_EQ(QToolTip::text(), sun);
+    // A click on a body puts the keyboard on it.
+    Click(&view, symbolCentre(Body::Jupiter));
+    EXPECT_TRUE(view.hasFocus());
+    EXPECT_EQ(view.focusedBody(), Body::Jupiter);
 }
 
 TEST_F(WheelViewTest, ArrowKeysMoveBetweenBodiesAndDescribeTheOneInFocus) {
