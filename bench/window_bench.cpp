@@ -30,7 +30,6 @@ public:
     void showMessage(QWidget*, zodiara::ui::MessageIcon, const QString&) override { ++messages; }
     bool askYesNo(QWidget*, zodiara::ui::MessageIcon, const QString&) override { return false; }
     QString chooseFile(QWidget*, const zodiara::ui::FileRequest&) override { return {}; }
-    bool choosePrinter(QWidget*, QPrinter&) override { return false; }
     void openUrl(const QUrl&) override {}
 };
 

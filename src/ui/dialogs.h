@@ -29,8 +29,13 @@ public:
     virtual bool askYesNo(QWidget* parent, MessageIcon icon, const QString& text) = 0;
     // The chosen path, or an empty string when the user cancelled.
     virtual QString chooseFile(QWidget* parent, const FileRequest& request) = 0;
-    // The print dialog for `printer`, which it sets up; false when the user cancelled.
-    virtual bool choosePrinter(QWidget* parent, QPrinter& printer) = 0;
+    // The print dialog for `printer`, which it sets up; false when the user cancelled. A
+    // stand-in that never prints may leave it: it then answers as a cancelled dialog.
+    virtual bool choosePrinter(QWidget* parent, QPrinter& printer) {
+        (void)parent;
+        (void)printer;
+        return false;
+    }
     // Opens an address with the desktop's default handler; never waits, never reports.
     virtual void openUrl(const QUrl& url) = 0;
 };

@@ -85,7 +85,7 @@ void WheelView::setChart(const WheelChart& chart, const PerBody<QString>& notes)
     notes_ = notes;
     for (QAction* action : {copyPicture_, exportPng_, exportSvg_}) action->setEnabled(true);
     layOut();
-    if (focused_) showBodyTip(*focused_);
+    if (focused_ && hasFocus()) showBodyTip(*focused_);
     updateAccessibleDescription();
     update();
 }
