@@ -58,6 +58,7 @@ bench: all
 	$(BUILD)/bin/chart_bench
 	$(BUILD)/bin/wheel_bench
 	$(BUILD)/bin/batch_bench
+	$(BUILD)/bin/wheel_paint_bench
 	bench/window_startup.sh $(BUILD)/bin 10
 
 # The Debian package, built on its own with Debian's hardening flags and without the tests:

@@ -5,6 +5,8 @@
 #include <QFileIconProvider>
 #include <QMimeDatabase>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 
 #include "program_identity.h"
 
@@ -70,6 +72,11 @@ void SystemDialogs::showMessage(QWidget* parent, MessageIcon icon, const QString
 bool SystemDialogs::askYesNo(QWidget* parent, MessageIcon icon, const QString& text) {
     QMessageBox box(ToQtIcon(icon), kAppTitle, text, QMessageBox::Yes | QMessageBox::No, parent);
     return box.exec() == QMessageBox::Yes;
+}
+
+bool SystemDialogs::choosePrinter(QWidget* parent, QPrinter& printer) {
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 QString SystemDialogs::chooseFile(QWidget* parent, const FileRequest& request) {

@@ -6,6 +6,7 @@
 #include <QUrl>
 
 class QFileDialog;
+class QPrinter;
 class QWidget;
 
 namespace zodiara::ui {
@@ -29,16 +30,24 @@ public:
     virtual bool askYesNo(QWidget* parent, MessageIcon icon, const QString& text) = 0;
     // The chosen path, or an empty string when the user cancelled.
     virtual QString chooseFile(QWidget* parent, const FileRequest& request) = 0;
+    // The print dialog for `printer`, which it sets up; false when the user cancelled. A
+    // stand-in that never prints may leave it: it then answers as a cancelled dialog.
+    virtual bool choosePrinter(QWidget* parent, QPrinter& printer) {
+        (void)parent;
+        (void)printer;
+        return false;
+    }
     // Opens an address with the desktop's default handler; never waits, never reports.
     virtual void openUrl(const QUrl& url) = 0;
 };
 
-// The real thing: QMessageBox, QFileDialog and QDesktopServices.
+// The real thing: QMessageBox, QFileDialog, QPrintDialog and QDesktopServices.
 class SystemDialogs final : public UserDialogs {
 public:
     void showMessage(QWidget* parent, MessageIcon icon, const QString& text) override;
     bool askYesNo(QWidget* parent, MessageIcon icon, const QString& text) override;
     QString chooseFile(QWidget* parent, const FileRequest& request) override;
+    bool choosePrinter(QWidget* parent, QPrinter& printer) override;
     void openUrl(const QUrl& url) override;
 };
 

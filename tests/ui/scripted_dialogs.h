@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPrinter>
 #include <QString>
 #include <QUrl>
 #include <deque>
@@ -33,6 +34,10 @@ public:
     // is answered No; a file dialog without a queued answer is cancelled (empty path).
     std::deque<bool> yesNoAnswers;
     std::deque<QString> fileAnswers;
+    // Print dialogs: each answer is a PDF file the printer then prints into; without one the
+    // dialog is cancelled.
+    int printRequests = 0;
+    std::deque<QString> printAnswers;
 
     // Runs while a message is "on screen" (after it has been recorded), for tests that look
     // at the window at that moment.
@@ -60,6 +65,15 @@ public:
         QString path = fileAnswers.front();
         fileAnswers.pop_front();
         return path;
+    }
+
+    bool choosePrinter(QWidget*, QPrinter& printer) override {
+        ++printRequests;
+        if (printAnswers.empty()) return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printAnswers.front());
+        printAnswers.pop_front();
+        return true;
     }
 
     void openUrl(const QUrl& url) override { openedUrls.push_back(url); }

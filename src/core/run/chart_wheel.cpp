@@ -1,0 +1,48 @@
+#include "run/chart_wheel.h"
+
+#include <fmt/format.h>
+
+namespace zodiara {
+
+WheelChart WheelChartOf(const ChartDetails& details) {
+    WheelChart chart;
+    chart.longitudesDeg = details.longitudesDeg;
+    chart.houses = details.house;
+    chart.ascendantDeg = details.houses.ascendantDeg;
+    chart.midheavenDeg = details.houses.midheavenDeg;
+    for (std::size_t i = 0; i < chart.cuspsDeg.size() && i < details.houses.cuspsDeg.size(); ++i) {
+        chart.cuspsDeg[i] = details.houses.cuspsDeg[i];
+    }
+    chart.aspects = details.aspects;
+    return chart;
+}
+
+std::string DignityNote(const ChartDetails& details, Body body) {
+    std::string note;
+    const auto add = [&note](std::string_view word) {
+        if (!note.empty()) note += ", ";
+        note += word;
+    };
+    if (const auto& d = details.dignities[body].dignities) {
+        if (d->domicile) add("domicile");
+        if (d->exaltation) add("exaltation");
+        if (d->triplicity && d->triplicityScored) {
+            add(fmt::format("triplicity ({})", TriplicityRoleName(*d->triplicity)));
+        }
+        if (d->term) add("term");
+        if (d->face) add("face");
+        if (d->detriment) add("detriment");
+        if (d->fall) add("fall");
+        if (d->peregrine) add("peregrine");
+        // A true minus sign, as in print.
+        add(d->score < 0 ? fmt::format("score \u2212{}", -d->score) : fmt::format("score +{}", d->score));
+    } else {
+        add("no traditional dignities");
+    }
+    if (const auto& precise = details.preciseSign[body]) {
+        note += fmt::format("; precise: {}", SignFullName(*precise));
+    }
+    return note;
+}
+
+}  // namespace zodiara
