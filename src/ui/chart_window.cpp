@@ -109,6 +109,16 @@ void ChartWindow::createControls() {
     copyButton_->setAccessibleName(QStringLiteral("Copy the chart as text"));
     copyButton_->setAutoDefault(false);
     connect(copyButton_, &QPushButton::clicked, this, &ChartWindow::copyChart);
+    printButton_ = new QPushButton(QStringLiteral("&Print…"));
+    printButton_->setObjectName(QStringLiteral("cmdPrint"));
+    printButton_->setAccessibleName(QStringLiteral("Print the chart report"));
+    printButton_->setAutoDefault(false);
+    connect(printButton_, &QPushButton::clicked, this, &ChartWindow::printRequested);
+    exportPdfButton_ = new QPushButton(QStringLiteral("&Export PDF…"));
+    exportPdfButton_->setObjectName(QStringLiteral("cmdExportPdf"));
+    exportPdfButton_->setAccessibleName(QStringLiteral("Export the chart report as a PDF file"));
+    exportPdfButton_->setAutoDefault(false);
+    connect(exportPdfButton_, &QPushButton::clicked, this, &ChartWindow::exportPdfRequested);
     closeButton_ = new QPushButton(QStringLiteral("C&lose"));
     closeButton_->setObjectName(QStringLiteral("cmdClose"));
     closeButton_->setAccessibleName(QStringLiteral("Close"));
@@ -156,6 +166,8 @@ void ChartWindow::createLayout() {
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(copyButton_);
+    buttons->addWidget(printButton_);
+    buttons->addWidget(exportPdfButton_);
     buttons->addWidget(closeButton_);
 
     auto* layout = new QVBoxLayout(this);
@@ -168,7 +180,9 @@ void ChartWindow::createLayout() {
 
     setTabOrder(systemList_, table_);
     setTabOrder(table_, copyButton_);
-    setTabOrder(copyButton_, closeButton_);
+    setTabOrder(copyButton_, printButton_);
+    setTabOrder(printButton_, exportPdfButton_);
+    setTabOrder(exportPdfButton_, closeButton_);
 }
 
 void ChartWindow::setWheel(QWidget* wheel) {
@@ -177,8 +191,12 @@ void ChartWindow::setWheel(QWidget* wheel) {
     wheel_ = wheel;
     if (!wheel) return;
     splitter_->addWidget(wheel);
-    splitter_->setStretchFactor(0, 3);
-    splitter_->setStretchFactor(1, 2);
+    // The details keep the room the whole table asks for; the wheel takes what is left.
+    splitter_->setStretchFactor(0, 0);
+    splitter_->setStretchFactor(1, 1);
+    // In the Tab order after the table and before the buttons.
+    QWidget::setTabOrder(table_, wheel);
+    QWidget::setTabOrder(wheel, copyButton_);
 }
 
 void ChartWindow::setChart(const zodiara::ChartState& state, zodiara::Engine engine) {
@@ -230,6 +248,8 @@ void ChartWindow::showDetails() {
     errorLabel_->setVisible(!error_.isEmpty());
     splitter_->setVisible(details_.has_value());
     copyButton_->setEnabled(details_.has_value());
+    printButton_->setEnabled(details_.has_value());
+    exportPdfButton_->setEnabled(details_.has_value());
     const QString notice = details_ ? HouseFallbackText(details_->houses) : QString();
     fallback_->setText(notice);
     fallback_->setVisible(!notice.isEmpty());
@@ -279,6 +299,8 @@ void ChartWindow::restoreSize() {
     size = size.expandedTo(minimumSizeHint());
     if (const QScreen* screen = this->screen()) size = size.boundedTo(screen->availableGeometry().size());
     resize(size);
+    // The details and the wheel share the width as their own sizes ask.
+    if (wheel_) splitter_->setSizes({detailsPane_->sizeHint().width(), wheel_->sizeHint().width()});
 }
 
 void ChartWindow::resizeEvent(QResizeEvent* event) {

@@ -62,6 +62,10 @@ public slots:
 signals:
     // A chart was computed and is shown (after setChart and after a change of house system).
     void detailsChanged(const zodiara::ChartDetails& details);
+    // The user asked for the report of the chart on paper (cmdPrint) or as a PDF file
+    // (cmdExportPdf).
+    void printRequested();
+    void exportPdfRequested();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -98,6 +102,8 @@ private:
     QLabel* sect_ = nullptr;
     QLabel* receptions_ = nullptr;
     QPushButton* copyButton_ = nullptr;
+    QPushButton* printButton_ = nullptr;
+    QPushButton* exportPdfButton_ = nullptr;
     QPushButton* closeButton_ = nullptr;
     QPointer<QWidget> wheel_;
 };

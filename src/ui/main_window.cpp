@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 
 #include "about_box.h"
+#include "chart/zones.h"
+#include "chart_report.h"
 #include "chart_window.h"
 #include "run/run.h"
 #include "entry_form.h"
@@ -18,6 +20,7 @@
 #include "reading_panel.h"
 #include "reading_view.h"
 #include "return_key.h"
+#include "wheel_view.h"
 #include "window_placement.h"
 
 namespace zodiara::ui {
@@ -295,7 +298,36 @@ ChartWindow* MainWindow::createChartWindow() {
     // one starts again from the settings store.
     auto* window = new ChartWindow(settings_, this);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    auto* wheel = new WheelView(dialogs_);
+    window->setWheel(wheel);
+    connect(window, &ChartWindow::detailsChanged, wheel,
+            [wheel, this](const zodiara::ChartDetails& details) {
+                wheel->setFileBaseName(QString::fromStdString(state_.birth.Name));
+                wheel->setChart(details);
+            });
+    connect(window, &ChartWindow::printRequested, this, &MainWindow::printChart);
+    connect(window, &ChartWindow::exportPdfRequested, this, &MainWindow::exportChartPdf);
     return window;
+}
+
+ChartReportContent MainWindow::chartReportContent() const {
+    const std::string_view zone = zodiara::ZoneName(entryForm_->zoneIndex());
+    return ChartReportContent{
+        .birth = state_.birth,
+        .zone = QString::fromUtf8(zone.data(), static_cast<qsizetype>(zone.size())),
+        .details = chartWindow_ && chartWindow_->details() ? *chartWindow_->details() : zodiara::ChartDetails{},
+        .reading = readingView()->document(),
+    };
+}
+
+void MainWindow::printChart() {
+    if (!chartWindow_ || !chartWindow_->details()) return;
+    PrintChartReport(chartWindow_, dialogs_, chartReportContent());
+}
+
+void MainWindow::exportChartPdf() {
+    if (!chartWindow_ || !chartWindow_->details()) return;
+    ExportChartReportPdf(chartWindow_, dialogs_, chartReportContent());
 }
 
 void MainWindow::showAbout() {

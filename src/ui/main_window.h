@@ -24,6 +24,7 @@ class QStackedWidget;
 namespace zodiara::ui {
 
 class ChartWindow;
+struct ChartReportContent;
 class EntryForm;
 class LinkLabel;
 class ReadingPanel;
@@ -68,6 +69,8 @@ public slots:
     void openReadingFile(const QString& path);
     void saveReading();       // cmdSave
     void showChart();         // cmdChart, mnuChart
+    void printChart();        // the Chart window's cmdPrint
+    void exportChartPdf();    // the Chart window's cmdExportPdf
     void showAbout();         // mnuAbout
     void usePrecisePositions(bool on);  // mnuPrecise
 
@@ -80,6 +83,7 @@ private:
     void openPage(WebPage page);
     void openHelp();
     ChartWindow* createChartWindow();
+    ChartReportContent chartReportContent() const;
 
     UserDialogs& dialogs_;
     QSettings& settings_;

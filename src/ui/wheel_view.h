@@ -55,7 +55,7 @@ public:
     QAction* copyPictureAction() const { return copyPicture_; }
 
     QSize sizeHint() const override { return {480, 480}; }
-    QSize minimumSizeHint() const override { return {200, 200}; }
+    QSize minimumSizeHint() const override { return {160, 160}; }
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override { return width; }
 

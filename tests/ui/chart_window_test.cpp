@@ -19,7 +19,11 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <memory>
 
 #include "chart_window.h"
@@ -27,6 +31,7 @@
 #include "dignity_table_model.h"
 #include "reading_view.h"
 #include "storage/reading_file.h"
+#include "wheel_view.h"
 #include "window_fixture.h"
 
 namespace zodiara::ui::testing {
@@ -169,7 +174,8 @@ TEST_F(ChartWindowTest, ReadingPanelOpensTheWorkedBirthsTable) {
     EXPECT_FALSE(in<QLabel>(chart, "lblHouseFallback")->isVisible());
     EXPECT_FALSE(in<QLabel>(chart, "lblChartError")->isVisible());
     EXPECT_EQ(in<QComboBox>(chart, "cboHouseSystem")->currentText(), QStringLiteral("Whole sign"));
-    // A first window is as large as the whole table.
+    // A first window is as large as the whole table, with the wheel beside it (the test's
+    // screen is 1600 × 1000 pixels).
     ProcessEvents();
     EXPECT_FALSE(table(chart)->horizontalScrollBar()->isVisible());
     EXPECT_FALSE(table(chart)->verticalScrollBar()->isVisible());
@@ -240,20 +246,21 @@ TEST_F(ChartWindowTest, HouseSystemChoiceRecomputesAndIsRemembered) {
     EXPECT_EQ(settings.value(QStringLiteral("Settings/ChartHouseSystem")).toString(), QStringLiteral("placidus"));
 
     // Size and system come back in the next window, from the store alone.
-    chart->resize(700, 420);
+    const QSize remembered(1200, 520);
+    chart->resize(remembered);
     ProcessEvents();
     closeChart();
     EXPECT_EQ(window.chartWindow(), nullptr);
     chart = openChart();
     ASSERT_NE(chart, nullptr);
-    EXPECT_EQ(chart->size(), QSize(700, 420));
+    EXPECT_EQ(chart->size(), remembered);
     EXPECT_EQ(in<QComboBox>(chart, "cboHouseSystem")->currentText(), QStringLiteral("Placidus"));
     EXPECT_EQ(cell(chart, Body::Moon, Column::HouseColumn), QStringLiteral("11"));
 
     QSettings again(settings.fileName(), QSettings::IniFormat);
     ChartWindow fresh(again);
     fresh.show();
-    EXPECT_EQ(fresh.size(), QSize(700, 420));
+    EXPECT_EQ(fresh.size(), remembered);
     EXPECT_EQ(fresh.houseSystem(), HouseSystem::Placidus);
 }
 
@@ -435,7 +442,8 @@ TEST_F(ChartWindowTest, KeyboardReachesEveryControlAndEscapeCloses) {
     ASSERT_NE(chart, nullptr);
     ASSERT_TRUE(WaitUntil([chart] { return QApplication::activeWindow() == chart; }));
 
-    const QStringList expected = {"cboHouseSystem", "tblDignities", "cmdCopy", "cmdClose"};
+    const QStringList expected = {"cboHouseSystem", "tblDignities", "wheelView", "cmdCopy",
+                                  "cmdPrint",       "cmdExportPdf", "cmdClose"};
     QStringList seen;
     QWidget* w = in<QWidget>(chart, "cboHouseSystem");
     for (int guard = 0; guard < 100 && seen.size() < expected.size(); ++guard, w = w->nextInFocusChain())
@@ -469,11 +477,13 @@ TEST_F(ChartWindowTest, WheelTakesThePlaceBesideTheDetailsAndHearsOfEveryChart) 
     ChartWindow* chart = openChart();
     ASSERT_NE(chart, nullptr);
     auto* splitter = in<QSplitter>(chart, "splChart");
-    EXPECT_EQ(splitter->count(), 1);  // no empty place without a wheel
+    // The main window puts the chart wheel there.
+    ASSERT_EQ(splitter->count(), 2);
+    EXPECT_NE(qobject_cast<WheelView*>(splitter->widget(1)), nullptr);
 
     QPointer<QWidget> first = new QLabel(QStringLiteral("first"));
     chart->setWheel(first);
-    EXPECT_EQ(splitter->count(), 2);
+    EXPECT_EQ(splitter->count(), 2);  // in the wheel's place
     EXPECT_EQ(splitter->widget(1), first.data());
     auto* second = new QLabel(QStringLiteral("second"));
     chart->setWheel(second);
@@ -490,6 +500,29 @@ TEST_F(ChartWindowTest, WheelTakesThePlaceBesideTheDetailsAndHearsOfEveryChart) 
     button("cmdBack")->click();
     calculate();
     EXPECT_EQ(charts, 2);
+}
+
+// The report of the chart in front, through the Chart window's Export PDF button: the PDF's
+// text as pdftotext (poppler-utils) extracts it holds the name, the table and the reading.
+TEST_F(ChartWindowTest, ExportPdfWritesTheReportOfTheChartInFront) {
+    calculateWorkedBirth();
+    ChartWindow* chart = openChart();
+    ASSERT_NE(chart, nullptr);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    dialogs.fileAnswers = {path};
+    in<QPushButton>(chart, "cmdExportPdf")->click();
+    ASSERT_TRUE(QFile::exists(path));
+
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    ASSERT_FALSE(tool.isEmpty()) << "pdftotext is missing: scripts/install-deps test";
+    QProcess process;
+    process.start(tool, {path, QStringLiteral("-")});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    for (const char* expected : {"Ada Lovelace", "Eastern Standard Time", "Ascendant 1°41′ Libra",
+                                 "Mars is in Libra Detriment"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
 }
 
 }  // namespace
