@@ -10,6 +10,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -163,7 +165,10 @@ QWidget* MakeControl(const Row& row) {
             auto* box = new QLineEdit;
             box->setAccessibleName(text);
             if (row.kind == Kind::AngleBox) {
-                box->setMaxLength(3);
+                // Three characters at most by typing or pasting; a value the program puts in
+                // (from a reading file) is taken whole, as the validator leaves setText alone.
+                box->setValidator(new QRegularExpressionValidator(
+                    QRegularExpression(QStringLiteral(".{0,%1}").arg(zodiara::kCoordinateBoxLength)), box));
                 box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 16);
             }
             widget = box;

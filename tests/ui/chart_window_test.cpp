@@ -330,7 +330,7 @@ TEST_F(ChartWindowTest, FollowsEveryNewCalculation) {
     EXPECT_EQ(chart->details()->preciseSign, PerBody<std::optional<Sign>>{});  // no sign in doubt
     window.findChild<QAction*>(QStringLiteral("mnuPrecise"))->trigger();
 
-    // A file whose latitude has four digits: the box keeps "123", a place with no houses.
+    // A file whose latitude has four digits: the box takes all of them, a place with no houses.
     BirthData far = window.chartState().birth;
     far.LatDeg = 1234;
     QTemporaryDir dir;
@@ -345,7 +345,7 @@ TEST_F(ChartWindowTest, FollowsEveryNewCalculation) {
     dialogs.fileAnswers.push_back(file);
     button("cmdOpen")->click();
     ASSERT_EQ(panelInFront(), readingPanel());
-    EXPECT_EQ(window.chartState().birth.LatDeg, 123);
+    EXPECT_EQ(window.chartState().birth.LatDeg, 1234);
     QLabel* error = in<QLabel>(chart, "lblChartError");
     EXPECT_TRUE(error->isVisible());
     EXPECT_EQ(error->text(), QStringLiteral("The birth place has no houses: its latitude or longitude is out of range."));
@@ -353,7 +353,7 @@ TEST_F(ChartWindowTest, FollowsEveryNewCalculation) {
     EXPECT_FALSE(in<QSplitter>(chart, "splChart")->isVisible());
     EXPECT_EQ(table(chart)->model()->rowCount(), 0);
     EXPECT_FALSE(in<QPushButton>(chart, "cmdCopy")->isEnabled());
-    EXPECT_TRUE(label(chart, "lblChartOf").contains(QStringLiteral("123°43′N")));
+    EXPECT_TRUE(label(chart, "lblChartOf").contains(QStringLiteral("1234°43′N")));
 
     // The next good chart brings the table back.
     button("cmdBack")->click();

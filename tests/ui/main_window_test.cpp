@@ -125,7 +125,16 @@ TEST_F(MainWindowTest, FreshWindowHasItsCaptionListsAndDefaults) {
     EXPECT_EQ(dst()->checkState(), Qt::Unchecked);
     for (const char* name : {"txtName", "txtLatD", "txtLatM", "txtLonD", "txtLonM", "txtCity", "txtState", "txtCountry"})
         EXPECT_TRUE(box(name)->text().isEmpty()) << name;
-    for (const char* name : {"txtLatD", "txtLatM", "txtLonD", "txtLonM"}) EXPECT_EQ(box(name)->maxLength(), 3) << name;
+    // Three characters at most by typing; a value put in by the program is taken whole.
+    for (const char* name : {"txtLatD", "txtLatM", "txtLonD", "txtLonM"}) {
+        QLineEdit* b = box(name);
+        b->clear();
+        b->setFocus();
+        TypeText(b, QStringLiteral("1234"));
+        EXPECT_EQ(b->text(), QStringLiteral("123")) << name;
+        b->setText(QStringLiteral("1234"));
+        EXPECT_EQ(b->text(), QStringLiteral("1234")) << name;
+    }
 
     // A fresh window hands the run North and East.
     const FormValues form = window.formValues();

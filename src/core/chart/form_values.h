@@ -32,9 +32,10 @@ struct FormValues {
 // The list contents of a fresh entry form. The day, year, hour and minute lists hold plain
 // decimal numbers without leading zeros.
 inline constexpr int kFirstYear = 1901;
-// The coordinate boxes hold at most this many characters.
-inline constexpr std::size_t kCoordinateBoxLength = 3;
 inline constexpr int kLastYear = 2050;
+// At most this many characters can be typed into a coordinate box; a value put in from a
+// reading file is taken whole.
+inline constexpr std::size_t kCoordinateBoxLength = 3;
 inline constexpr int kMonthCount = 12;
 inline constexpr const char* kMonthNames[kMonthCount] = {
     "January", "February", "March", "April", "May", "June",
