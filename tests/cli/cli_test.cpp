@@ -479,8 +479,11 @@ TEST_F(CliTest, AnAmbiguousLocalTimeTakesItsFirstOccurrenceAndSaysSo) {
 TEST_F(CliTest, PlaceFromTheAtlas) {
     const std::vector<std::string> base = {"--name", "P", "--date", "1980-07-15", "--time", "10:30",
                                            "--format", "json"};
+    // The atlas's names are English unless LANGUAGE asks for another language, whatever the
+    // locale of the machine.
+    const std::string english = "LANGUAGE=";
     // One match fills the coordinates, the zone and the place's texts.
-    Result r = Run(With(base, "--place", "New York, USA"));
+    Result r = Run(With(base, "--place", "New York, USA"), nullptr, english);
     ASSERT_EQ(r.status, 0) << r.err;
     auto birth = JsonOf(r)["birth"];
     EXPECT_EQ(birth["LatDeg"], 40);
@@ -493,7 +496,8 @@ TEST_F(CliTest, PlaceFromTheAtlas) {
     EXPECT_EQ(birth["State"], "New York");
 
     // What is given wins over what the atlas says.
-    r = Run(With(With(With(base, "--place", "New York, USA"), "--lat", "10N"), "--city", "Manhattan"));
+    r = Run(With(With(With(base, "--place", "New York, USA"), "--lat", "10N"), "--city", "Manhattan"), nullptr,
+            english);
     ASSERT_EQ(r.status, 0) << r.err;
     birth = JsonOf(r)["birth"];
     EXPECT_EQ(birth["LatDeg"], 10);
@@ -501,7 +505,7 @@ TEST_F(CliTest, PlaceFromTheAtlas) {
     EXPECT_EQ(birth["LonDeg"], 74);
 
     // Several matches: refused with the candidates.
-    r = Run(With(base, "--place", "Springfield, USA"));
+    r = Run(With(base, "--place", "Springfield, USA"), nullptr, english);
     EXPECT_EQ(r.status, 2);
     EXPECT_TRUE(r.out.empty());
     EXPECT_NE(r.err.find("matches"), std::string::npos) << r.err;
@@ -512,6 +516,11 @@ TEST_F(CliTest, PlaceFromTheAtlas) {
     r = Run(With(base, "--place", "Xqzzyville, USA"));
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("--place: no place called \"Xqzzyville, USA\""), std::string::npos) << r.err;
+
+    // In German.
+    r = Run(With(base, "--place", "New York, USA"), nullptr, "LANGUAGE=de");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(JsonOf(r)["birth"]["City"], "New York City");
 }
 
 TEST_F(CliTest, DecimalCoordinatesToTheNearestMinute) {
