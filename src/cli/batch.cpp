@@ -193,6 +193,7 @@ int RunBatch(std::istream& in, std::ostream& out, std::ostream& err, const Batch
         DiscardingSink discarding;
         ReadingSink& sink = options.withReading ? static_cast<ReadingSink&>(recording) : discarding;
         std::vector<std::string> fields;
+        std::string line;  // one JSON line, its buffer kept from row to row
         std::size_t row = 0;
         bool refused = false;
 
@@ -246,7 +247,9 @@ int RunBatch(std::istream& in, std::ostream& out, std::ostream& err, const Batch
                 const ChartOutput chart{state, recording.runs(),
                                         options.engine == Engine::Precise ? "precise" : "defined",
                                         request->clock, &details};
-                out << FormatJsonLine(chart, options.withReading);
+                line.clear();
+                AppendJsonLine(line, chart, options.withReading);
+                out.write(line.data(), static_cast<std::streamsize>(line.size()));
             }
         }
         progress.finish();
