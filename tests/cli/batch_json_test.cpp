@@ -35,12 +35,40 @@ TEST(BatchJson, WrittenStringsAndNumbersAreTheLibrarysText) {
         "overlong \xC0\xAF surrogate \xED\xA0\x80 too big \xF4\x90\x80\x80",
         "truncated at the end \xE6\x97",
         "\xFF\xFE",
+        std::string(119, 'a'),
+        std::string(120, 'b'),
+        std::string(121, 'c'),
+        std::string(5000, 'd'),
+        std::string(300, 'e') + "\"",
     };
     for (const std::string& text : strings) {
         std::string written;
         cli::JsonWriter(written).String(text);
         EXPECT_EQ(written, LibraryDump(text)) << text;
     }
+
+    // Inside an array and an object: commas between values, none after a key.
+    std::string written;
+    cli::JsonWriter json(written);
+    json.BeginArray();
+    for (const std::string& text : strings) json.String(text);
+    json.Number(-0.0);
+    json.Integer(-32768);
+    json.Bool(false);
+    json.Null();
+    json.BeginObject();
+    json.Key(std::string(200, 'k')).Bool(true);
+    json.Key("n").Null();
+    json.EndObject();
+    json.EndArray();
+    nlohmann::json expected = nlohmann::json::array();
+    for (const std::string& text : strings) expected.push_back(text);
+    expected.push_back(-0.0);
+    expected.push_back(-32768);
+    expected.push_back(false);
+    expected.push_back(nullptr);
+    expected.push_back({{std::string(200, 'k'), true}, {"n", nullptr}});
+    EXPECT_EQ(written, LibraryDump(expected));
 
     const double numbers[] = {0.0,     -0.0,   1.0,    -74.0,    40.7,   0.1,   1.0 / 3.0, 113.55382771365929,
                               1e-5,    1e-4,   123456789012345.0,  1e15,  1e16,  1e17,      1e21,
