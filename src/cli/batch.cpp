@@ -25,16 +25,6 @@ constexpr std::array<const char*, kColumnCount> kColumnNames = {
 
 using Columns = std::array<std::optional<std::size_t>, kColumnCount>;
 
-// A reading sink that keeps nothing, for rows whose reading is not written.
-class DiscardingSink final : public ReadingSink {
-public:
-    void Clear() override {}
-    void SetBold(bool) override {}
-    void SetColour(int) override {}
-    void InsertText(std::string_view) override {}
-    void ShowReading() override {}
-};
-
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
@@ -190,9 +180,10 @@ int RunBatch(std::istream& in, std::ostream& out, std::ostream& err, const Batch
         Progress progress(err, options.progress, in, options.inputBytes);
         ChartState state;
         RecordingSink recording;
-        DiscardingSink discarding;
+        NullSink discarding;
         ReadingSink& sink = options.withReading ? static_cast<ReadingSink&>(recording) : discarding;
         std::vector<std::string> fields;
+        std::string line;  // one JSON line, its buffer kept from row to row
         std::size_t row = 0;
         bool refused = false;
 
@@ -246,7 +237,9 @@ int RunBatch(std::istream& in, std::ostream& out, std::ostream& err, const Batch
                 const ChartOutput chart{state, recording.runs(),
                                         options.engine == Engine::Precise ? "precise" : "defined",
                                         request->clock, &details};
-                out << FormatJsonLine(chart, options.withReading);
+                line.clear();
+                AppendJsonLine(line, chart, options.withReading);
+                out.write(line.data(), static_cast<std::streamsize>(line.size()));
             }
         }
         progress.finish();

@@ -170,6 +170,81 @@ void AddDetailsJson(Json& root, const Result<ChartDetails>& details) {
     root["aspects"] = AspectsJson(details->aspects);
 }
 
+void WriteBodyDetailsJson(JsonWriter& json, const Result<ChartDetails>& details, Body body) {
+    if (!details) {
+        json.Key("house").Null();
+        json.Key("essential").Null();
+        return;
+    }
+    json.Key("house").Integer(details->house[body]);
+    json.Key("essential");
+    if (const auto& d = details->dignities[body].dignities) {
+        json.BeginObject();
+        json.Key("domicile").Bool(d->domicile);
+        json.Key("exaltation").Bool(d->exaltation);
+        if (d->triplicity)
+            json.Key("triplicity").String(TriplicityRoleName(*d->triplicity));
+        else
+            json.Key("triplicity").Null();
+        json.Key("term").Bool(d->term);
+        json.Key("face").Bool(d->face);
+        json.Key("detriment").Bool(d->detriment);
+        json.Key("fall").Bool(d->fall);
+        json.Key("peregrine").Bool(d->peregrine);
+        json.Key("score").Integer(d->score);
+        json.EndObject();
+    } else {
+        json.Null();
+    }
+    if (const auto& precise = details->preciseSign[body]) json.Key("precise_sign").String(SignAbbreviation(*precise));
+}
+
+void WriteDetailsJson(JsonWriter& json, const Result<ChartDetails>& details) {
+    if (!details) {
+        for (const char* key : {"angles", "houses", "sect", "receptions", "aspects"}) json.Key(key).Null();
+        return;
+    }
+    json.Key("angles").BeginObject();
+    json.Key("ascendant").Number(details->houses.ascendantDeg);
+    json.Key("midheaven").Number(details->houses.midheavenDeg);
+    json.EndObject();
+
+    json.Key("houses").BeginObject();
+    json.Key("system").String(HouseSystemName(details->houses.system));
+    json.Key("cusps").BeginArray();
+    for (const double cusp : details->houses.cuspsDeg) json.Number(cusp);
+    json.EndArray();
+    if (details->houses.fallback) json.Key("fallback").String(HouseSystemName(*details->houses.fallback));
+    json.EndObject();
+
+    json.Key("sect").String(SectName(details->sect));
+
+    json.Key("receptions").BeginArray();
+    for (const MutualReception& r : details->receptions) {
+        json.BeginObject();
+        json.Key("bodies").BeginArray();
+        json.String(BodyName(r.first));
+        json.String(BodyName(r.second));
+        json.EndArray();
+        json.Key("kind").String(ReceptionKindName(r.kind));
+        json.EndObject();
+    }
+    json.EndArray();
+
+    json.Key("aspects").BeginArray();
+    for (const Aspect& a : details->aspects) {
+        json.BeginObject();
+        json.Key("bodies").BeginArray();
+        json.String(BodyName(a.first));
+        json.String(BodyName(a.second));
+        json.EndArray();
+        json.Key("kind").String(AspectName(a.kind));
+        json.Key("orb").Number(a.orbDeg);
+        json.EndObject();
+    }
+    json.EndArray();
+}
+
 std::string FormatDetailsText(const ChartDetails& details, bool ansi) {
     std::string out = Heading("Essential dignities", ansi);
     out += TableHeading();

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/houses.h"
+#include "json_writer.h"
 #include "result.h"
 #include "run/chart_details.h"
 
@@ -20,6 +21,12 @@ namespace zodiara::cli {
 // engine's sign differs, "precise_sign". Existing keys are left as they are. When the details
 // could not be computed every new key is null (and "precise_sign" absent).
 void AddDetailsJson(nlohmann::ordered_json& root, const Result<ChartDetails>& details);
+
+// The same keys written straight into a line: WriteBodyDetailsJson inside the object of
+// `body` after its own keys, WriteDetailsJson after the chart's keys; the text is the one
+// AddDetailsJson's tree dumps to.
+void WriteBodyDetailsJson(JsonWriter& json, const Result<ChartDetails>& details, Body body);
+void WriteDetailsJson(JsonWriter& json, const Result<ChartDetails>& details);
 
 // The table of essential dignities followed by the angles, the houses, the sect, the
 // receptions and the aspects, as lines of at most 80 columns, ending with an empty line.

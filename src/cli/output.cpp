@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "details_output.h"
+#include "json_writer.h"
 #include "reading/dignity.h"
 #include "reading/dignity_reading.h"
 #include "chart/zones.h"
@@ -105,6 +106,82 @@ nlohmann::ordered_json ChartJson(const ChartOutput& chart, bool withReading) {
     return root;
 }
 
+// ChartJson's tree, written straight into `out` in the same order.
+void WriteChartJson(std::string& out, const ChartOutput& chart, bool withReading) {
+    JsonWriter json(out);
+    json.BeginObject();
+    json.Key("schema").Integer(2);
+    json.Key("engine").String(chart.engine);
+
+    const BirthData& b = chart.state.birth;
+    json.Key("birth").BeginObject();
+    json.Key("Name").String(b.Name);
+    json.Key("Month").Integer(b.Month);
+    json.Key("Day").Integer(b.Day);
+    json.Key("Year").Integer(b.Year);
+    json.Key("Hour").Integer(b.Hour);
+    json.Key("Minute").Integer(b.Minute);
+    json.Key("ZoneHours").Integer(b.ZoneHours);
+    json.Key("ZoneMinutes").Integer(b.ZoneMinutes);
+    json.Key("ZoneHoursText").String(b.ZoneHoursText);
+    json.Key("ZoneMinutesText").String(b.ZoneMinutesText);
+    json.Key("LonDeg").Integer(b.LonDeg);
+    json.Key("LonMin").Integer(b.LonMin);
+    json.Key("LatDeg").Integer(b.LatDeg);
+    json.Key("LatMin").Integer(b.LatMin);
+    json.Key("IsEast").Integer(b.IsEast);
+    json.Key("IsNorth").Integer(b.IsNorth);
+    json.Key("IsDaylightSaving").Integer(b.IsDaylightSaving);
+    json.Key("City").String(b.City);
+    json.Key("State").String(b.State);
+    json.Key("Country").String(b.Country);
+    const BirthClock& clock = chart.clock;
+    json.Key("utc_offset_minutes").Integer(clock.zoneIndex ? ZoneOffsetMinutes(*clock.zoneIndex) : clock.offsetMinutes);
+    json.Key("dst").Bool(b.IsDaylightSaving != kFalse);
+    json.Key("latitude").Number(LatitudeDeg(b));
+    json.Key("longitude").Number(LongitudeDeg(b));
+    if (clock.zoneIndex) {
+        json.Key("zone_index").Integer(*clock.zoneIndex);
+        json.Key("zone_name").String(ZoneName(*clock.zoneIndex));
+        json.Key("zone").Null();
+    } else {
+        json.Key("zone_index").Null();
+        json.Key("zone_name").Null();
+        json.Key("zone").String(clock.zone);
+    }
+    json.EndObject();
+
+    const ChartResult& result = chart.state.result;
+    json.Key("bodies").BeginArray();
+    for (const Body body : kBodies) {
+        json.BeginObject();
+        json.Key("name").String(result.BodyNames[body]);
+        json.Key("position").String(result.BodyPositions[body]);
+        json.Key("sign").String(SignOfPosition(result.BodyPositions[body]));
+        json.Key("longitude").Number(chart.state.Longitude(body));
+        json.Key("dignity").String(DignityName(chart.state.reading.BodyDignity[body]));
+        if (chart.details) WriteBodyDetailsJson(json, *chart.details, body);
+        json.EndObject();
+    }
+    json.EndArray();
+
+    if (withReading) {
+        json.Key("reading").BeginArray();
+        for (const TextRun& run : chart.reading) {
+            json.BeginObject();
+            json.Key("text").String(run.text);
+            json.Key("bold").Bool(run.bold);
+            json.Key("colour").Integer(run.colour);
+            json.Key("rgb").String(RgbText(run.colour));
+            json.EndObject();
+        }
+        json.EndArray();
+    }
+    if (chart.details) WriteDetailsJson(json, *chart.details);
+    json.EndObject();
+    out += '\n';
+}
+
 }  // namespace
 
 std::string FormatJson(const ChartOutput& chart) {
@@ -113,6 +190,16 @@ std::string FormatJson(const ChartOutput& chart) {
 }
 
 std::string FormatJsonLine(const ChartOutput& chart, bool withReading) {
+    std::string line;
+    AppendJsonLine(line, chart, withReading);
+    return line;
+}
+
+void AppendJsonLine(std::string& line, const ChartOutput& chart, bool withReading) {
+    WriteChartJson(line, chart, withReading);
+}
+
+std::string FormatJsonLineFromTree(const ChartOutput& chart, bool withReading) {
     return ChartJson(chart, withReading).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 

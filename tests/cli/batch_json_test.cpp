@@ -1,9 +1,15 @@
 // A batch's JSON line is the chart's JSON document on one line, without the reading unless
-// asked for.
+// asked for. The line is written straight into a string; the JSON tree the full document is
+// built from is the reference it must match byte for byte.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <limits>
+
 #include "birth_options.h"
+#include "json_writer.h"
 #include "output.h"
 
 #include <nlohmann/json.hpp>
@@ -13,7 +19,74 @@ namespace {
 
 using namespace zodiara;
 
-TEST(BatchJson, ALineIsTheChartsDocumentWithoutTheReading) {
+std::string LibraryDump(const nlohmann::json& value) {
+    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+TEST(BatchJson, WrittenStringsAndNumbersAreTheLibrarysText) {
+    const std::string strings[] = {
+        "",
+        "plain ASCII ~ text",
+        "quote \" backslash \\ slash /",
+        std::string("controls \x01\x08\t\n\x0B\x0C\r\x1F\x7F end", 27),
+        std::string("nul \0 inside", 12),
+        "UTF-8 Zo\xC3\xAB \xE6\x97\xA5 \xF0\x9F\x98\x80 \xE2\x80\xB2",
+        "lone continuation \x80 and lead \xC3",
+        "overlong \xC0\xAF surrogate \xED\xA0\x80 too big \xF4\x90\x80\x80",
+        "truncated at the end \xE6\x97",
+        "\xFF\xFE",
+        std::string(119, 'a'),
+        std::string(120, 'b'),
+        std::string(121, 'c'),
+        std::string(5000, 'd'),
+        std::string(300, 'e') + "\"",
+    };
+    for (const std::string& text : strings) {
+        std::string written;
+        cli::JsonWriter(written).String(text);
+        EXPECT_EQ(written, LibraryDump(text)) << text;
+    }
+
+    // Inside an array and an object: commas between values, none after a key.
+    std::string written;
+    cli::JsonWriter json(written);
+    json.BeginArray();
+    for (const std::string& text : strings) json.String(text);
+    json.Number(-0.0);
+    json.Integer(-32768);
+    json.Bool(false);
+    json.Null();
+    json.BeginObject();
+    json.Key(std::string(200, 'k')).Bool(true);
+    json.Key("n").Null();
+    json.EndObject();
+    json.EndArray();
+    nlohmann::json expected = nlohmann::json::array();
+    for (const std::string& text : strings) expected.push_back(text);
+    expected.push_back(-0.0);
+    expected.push_back(-32768);
+    expected.push_back(false);
+    expected.push_back(nullptr);
+    expected.push_back({{std::string(200, 'k'), true}, {"n", nullptr}});
+    EXPECT_EQ(written, LibraryDump(expected));
+
+    const double numbers[] = {0.0,     -0.0,   1.0,    -74.0,    40.7,   0.1,   1.0 / 3.0, 113.55382771365929,
+                              1e-5,    1e-4,   123456789012345.0,  1e15,  1e16,  1e17,      1e21,
+                              1e300,   5e-324, std::numeric_limits<double>::max(), 359.99999999999994};
+    for (const double number : numbers) {
+        std::string written;
+        cli::JsonWriter(written).Number(number);
+        EXPECT_EQ(written, LibraryDump(number)) << number;
+    }
+    for (const double notFinite : {std::nan(""), std::numeric_limits<double>::infinity(),
+                                   -std::numeric_limits<double>::infinity()}) {
+        std::string written;
+        cli::JsonWriter(written).Number(notFinite);
+        EXPECT_EQ(written, "null");
+    }
+}
+
+TEST(BatchJson, TheWrittenLineIsTheTreesTextByteForByte) {
     struct Case {
         const char* name;
         const char* zone;
@@ -21,14 +94,35 @@ TEST(BatchJson, ALineIsTheChartsDocumentWithoutTheReading) {
         const char* lon;
         Engine engine;
         bool withReading;
+        HouseSystem houses;
+        // Changes the details before output: a failure, a precise sign, a value not finite.
+        std::function<void(Result<ChartDetails>&)> change;
+    };
+    const auto failed = [](Result<ChartDetails>& d) { d = Error{"The birth place has no houses."}; };
+    const auto preciseSigns = [](Result<ChartDetails>& d) {
+        d->preciseSign[Body::Sun] = Sign::Leo;
+        d->preciseSign[Body::Pluto] = Sign::Pisces;
+    };
+    const auto notFinite = [](Result<ChartDetails>& d) {
+        d->houses.ascendantDeg = std::numeric_limits<double>::quiet_NaN();
+        d->houses.cuspsDeg[3] = std::numeric_limits<double>::infinity();
     };
     const Case cases[] = {
-        {"Sample Person", "27", "40:43N", "74:0W", Engine::Defined, false},
-        {"Quote \" back\\slash\ttab", "America/New_York", "40.7128", "-74.006", Engine::Defined, true},
-        {"Zo\xC3\xAB \xE6\x97\xA5", "+05:45", "-33.87", "151.21", Engine::Precise, false},
-        {"bad \xFF byte\x01", "UTC", "0.0001", "0.00001", Engine::Defined, true},
+        {"Sample Person", "27", "40:43N", "74:0W", Engine::Defined, false, kDefaultHouseSystem, {}},
+        {"Quote \" back\\slash\ttab", "America/New_York", "40.7128", "-74.006", Engine::Defined, true,
+         HouseSystem::Placidus, {}},
+        {"Zo\xC3\xAB \xE6\x97\xA5", "+05:45", "-33.87", "151.21", Engine::Precise, false, HouseSystem::Koch, {}},
+        {"bad \xFF byte\x01", "UTC", "0.0001", "0.00001", Engine::Defined, true, HouseSystem::Regiomontanus, {}},
+        // Placidus has no cusps this far north: Porphyry's are shown, with "fallback".
+        {"North", "UTC", "78.22", "15.65", Engine::Defined, false, HouseSystem::Placidus, {}},
+        {"South", "-3", "-80.5", "-60.25", Engine::Precise, true, HouseSystem::Koch, {}},
+        {"No details", "27", "40:43N", "74:0W", Engine::Defined, false, kDefaultHouseSystem, failed},
+        {"No details, read", "27", "40:43N", "74:0W", Engine::Precise, true, HouseSystem::Equal, failed},
+        {"Precise signs", "27", "40:43N", "74:0W", Engine::Defined, false, HouseSystem::Campanus, preciseSigns},
+        {"Not finite", "27", "40:43N", "74:0W", Engine::Defined, false, HouseSystem::Porphyry, notFinite},
     };
     const places::Atlas noPlaces;
+    bool sawFallback = false;
     for (const auto& c : cases) {
         cli::BirthOptions options;
         options.name = c.name;
@@ -46,17 +140,30 @@ TEST(BatchJson, ALineIsTheChartsDocumentWithoutTheReading) {
         ChartState state;
         RecordingSink sink;
         ASSERT_FALSE(cli::RunBirth(*request, state, sink, c.engine));
-        const Result<ChartDetails> details = ComputeChartDetails(state, kDefaultHouseSystem, c.engine);
+        Result<ChartDetails> details = ComputeChartDetails(state, c.houses, c.engine);
         ASSERT_TRUE(details) << details.error().message;
-        const cli::ChartOutput chart{state, sink.runs(), c.engine == Engine::Precise ? "precise" : "defined",
-                                     request->clock, &details};
+        sawFallback = sawFallback || details->houses.fallback.has_value();
+        if (c.change) c.change(details);
+        const char* engine = c.engine == Engine::Precise ? "precise" : "defined";
+        const cli::ChartOutput chart{state, sink.runs(), engine, request->clock, &details};
+
         const std::string line = cli::FormatJsonLine(chart, c.withReading);
+        EXPECT_EQ(line, cli::FormatJsonLineFromTree(chart, c.withReading)) << c.name;
         ASSERT_EQ(line.find('\n'), line.size() - 1) << c.name;  // one line
+
+        // Appending keeps what the buffer held; without details no detail keys at all.
+        std::string buffer = "kept";
+        cli::AppendJsonLine(buffer, chart, c.withReading);
+        EXPECT_EQ(buffer, "kept" + line) << c.name;
+        const cli::ChartOutput bare{state, sink.runs(), engine, request->clock, nullptr};
+        EXPECT_EQ(cli::FormatJsonLine(bare, c.withReading), cli::FormatJsonLineFromTree(bare, c.withReading)) << c.name;
+
+        // The line is the full document less its reading.
         auto document = nlohmann::ordered_json::parse(cli::FormatJson(chart));
         if (!c.withReading) document.erase("reading");
         EXPECT_EQ(nlohmann::ordered_json::parse(line), document) << c.name;
-        EXPECT_TRUE(nlohmann::ordered_json::parse(line)["bodies"][0].contains("essential")) << c.name;
     }
+    EXPECT_TRUE(sawFallback);
 }
 
 }  // namespace

@@ -450,3 +450,41 @@ TEST(WriteDignityReadingTest, FailedInsertSkipsOnlyThatPiece) {
 
 }  // namespace
 }  // namespace zodiara
+
+namespace zodiara {
+namespace {
+
+// A sink that keeps no text gets the same dignities without any text, even in a state that
+// held the texts of an earlier chart.
+TEST(WriteDignityReadingTest, ASinkKeepingNoTextGetsTheDignitiesOnly) {
+    std::vector<ChartState> charts;
+    for (int body = 0; body < 10; ++body)
+        for (const std::string_view sign : kSigns) charts.push_back(ChartWith(body, sign));
+    ChartState malformed = PeregrineChart();
+    malformed.result.BodyPositions = {"", "1", "12 Le", "12 leo 00", "Leo", "12  Sag 0", "?? Sco", "   ", "12Leo00", "x"};
+    charts.push_back(malformed);
+
+    for (ChartState& chart : charts) {
+        ChartState withText = chart;
+        RecordingSink recording;
+        WriteDignityReading(withText, recording);
+
+        ChartState reused = ChartWith(3, "Pis");
+        RecordingSink earlier;
+        WriteDignityReading(reused, earlier);  // leaves texts in every slot
+        reused.result = chart.result;
+        NullSink none;
+        WriteDignityReading(reused, none);
+
+        EXPECT_EQ(reused.reading.BodyDignity, withText.reading.BodyDignity);
+        for (const Body body : kBodies) {
+            for (const auto* texts : {&reused.reading.ReadingText, &reused.reading.RulershipText,
+                                      &reused.reading.ExaltationText, &reused.reading.DetrimentText,
+                                      &reused.reading.FallText})
+                EXPECT_EQ((*texts)[body], "") << BodyName(body);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zodiara

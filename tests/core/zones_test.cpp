@@ -75,6 +75,15 @@ TEST(ZoneTables, FillingTwiceChangesNothing) {
     EXPECT_EQ(once.ZoneNameTable, twice.ZoneNameTable);
     EXPECT_EQ(once.ZoneHourTable, twice.ZoneHourTable);
     EXPECT_EQ(once.ZoneMinuteTable, twice.ZoneMinuteTable);
+
+    // Slots changed since are filled again, whatever their length.
+    twice.ZoneNameTable[0] = "changed";
+    twice.ZoneHourTable[35].clear();
+    twice.ZoneMinuteTable[70] += "0";
+    InitZoneTables(twice);
+    EXPECT_EQ(once.ZoneNameTable, twice.ZoneNameTable);
+    EXPECT_EQ(once.ZoneHourTable, twice.ZoneHourTable);
+    EXPECT_EQ(once.ZoneMinuteTable, twice.ZoneMinuteTable);
 }
 
 // An offset the list need not hold fills the record exactly as a listed zone with that

@@ -58,10 +58,15 @@ std::optional<int> ZoneIndexOf(std::string_view name) {
 }
 
 void InitZoneTables(ZoneTables& tables) {
+    // A slot that holds its text already is left alone: a chart state reused for many
+    // charts is filled once, not copied into again for each.
+    const auto fill = [](std::string& slot, std::string_view text) {
+        if (slot != text) slot = text;
+    };
     for (int i = 0; i < kZoneCount; ++i) {
-        tables.ZoneNameTable[static_cast<std::size_t>(i)] = ZoneName(i);
-        tables.ZoneHourTable[static_cast<std::size_t>(i)] = ZoneHourText(i);
-        tables.ZoneMinuteTable[static_cast<std::size_t>(i)] = ZoneMinuteText(i);
+        fill(tables.ZoneNameTable[static_cast<std::size_t>(i)], ZoneName(i));
+        fill(tables.ZoneHourTable[static_cast<std::size_t>(i)], ZoneHourText(i));
+        fill(tables.ZoneMinuteTable[static_cast<std::size_t>(i)], ZoneMinuteText(i));
     }
 }
 

@@ -43,11 +43,18 @@ std::optional<double> DefinedTimeLagHours(const BirthData& birth, Body body) {
     return (defined.julianDayNumber - reference.julianDayNumber) * kHoursPerDay + (defined.hours - reference.hours);
 }
 
-double SignDoubtMarginDeg(const BirthData& birth, Body body) {
-    const std::optional<double> lagHours = DefinedTimeLagHours(birth, body);
+namespace {
+
+double MarginForLag(Body body, const std::optional<double>& lagHours) {
     if (!lagHours) return kSignWidthDeg;
     const data::SignDoubtRow& row = data::kSignDoubt[Index(body)];
     return row.sameInstantErrorDeg + row.greatestDailyMotionDeg * std::fabs(*lagHours) / kHoursPerDay;
+}
+
+}  // namespace
+
+double SignDoubtMarginDeg(const BirthData& birth, Body body) {
+    return MarginForLag(body, DefinedTimeLagHours(birth, body));
 }
 
 bool MayBeInDoubt(double definedLongitudeDeg, double marginDeg) {
@@ -68,9 +75,13 @@ PerBody<std::optional<Sign>> SignsInDoubt(const PerBody<double>& definedLongitud
 
 PerBody<std::optional<Sign>> SignsInDoubt(const BirthData& birth, const PerBody<double>& definedLongitudesDeg,
                                           const std::function<std::optional<double>(Body)>& preciseLongitudeDeg) {
+    // Every body but the Moon shares one instant, so there are two lags to work out, not ten.
+    const std::optional<double> moonLagHours = DefinedTimeLagHours(birth, Body::Moon);
+    const std::optional<double> planetLagHours = DefinedTimeLagHours(birth, Body::Sun);
     PerBody<std::optional<Sign>> differing;
     for (const Body body : kBodies) {
-        if (!MayBeInDoubt(definedLongitudesDeg[body], SignDoubtMarginDeg(birth, body))) continue;
+        const double marginDeg = MarginForLag(body, body == Body::Moon ? moonLagHours : planetLagHours);
+        if (!MayBeInDoubt(definedLongitudesDeg[body], marginDeg)) continue;
         const std::optional<double> precise = preciseLongitudeDeg(body);
         if (!precise) continue;
         const Sign preciseSign = SignOf(*precise);

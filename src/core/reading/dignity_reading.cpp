@@ -200,6 +200,15 @@ void FillReadingTables(const ChartResult& result, ReadingTables& reading) {
     }
 }
 
+void ClassifyBodies(const ChartResult& result, ReadingTables& reading) {
+    for (const Body body : kBodies) {
+        reading.BodyDignity[body] = ClassifyDignity(body, SignOfPosition(result.BodyPositions[body]));
+        for (PerBody<std::string>* texts : {&reading.ReadingText, &reading.RulershipText, &reading.ExaltationText,
+                                            &reading.DetrimentText, &reading.FallText})
+            (*texts)[body].clear();
+    }
+}
+
 void WriteReading(const ChartResult& result, const ReadingTables& reading, ReadingSink& sink) {
     SinkWriter out(sink);
     out.Clear();

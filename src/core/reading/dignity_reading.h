@@ -30,6 +30,10 @@ std::string Headline(std::string_view bodyName, std::string_view signAbbreviatio
 // The reading tables of a chart, written into tables (reusing their storage).
 void FillReadingTables(const ChartResult& chart, ReadingTables& tables);
 
+// The bodies' dignities only, as FillReadingTables gives them, with every text slot left
+// empty: for a chart whose reading is not wanted.
+void ClassifyBodies(const ChartResult& chart, ReadingTables& tables);
+
 // Writes the whole reading of a chart and its tables through the sink, ending with
 // ShowReading(). A sink that throws on one operation loses that piece only.
 void WriteReading(const ChartResult& chart, const ReadingTables& tables, ReadingSink& sink);

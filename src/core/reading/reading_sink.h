@@ -33,6 +33,20 @@ public:
     virtual void SetColour(int paletteIndex) = 0;         // for the text inserted next
     virtual void InsertText(std::string_view text) = 0;   // at the insertion point
     virtual void ShowReading() = 0;                       // bring the reading to the front
+    // False for a sink that keeps nothing it is given: the reading step then classifies the
+    // bodies only and builds no text.
+    virtual bool KeepsText() const { return true; }
+};
+
+// Keeps nothing, for a chart whose reading is not wanted.
+class NullSink final : public ReadingSink {
+public:
+    void Clear() override {}
+    void SetBold(bool) override {}
+    void SetColour(int) override {}
+    void InsertText(std::string_view) override {}
+    void ShowReading() override {}
+    bool KeepsText() const override { return false; }
 };
 
 struct TextRun {

@@ -76,6 +76,10 @@ void ComputePrecisePositions(ChartState& state) {
 }
 
 void WriteDignityReading(ChartState& state, ReadingSink& sink) {
+    if (!sink.KeepsText()) {
+        ClassifyBodies(state.result, state.reading);
+        return;
+    }
     FillReadingTables(state.result, state.reading);
     WriteReading(state.result, state.reading, sink);
 }

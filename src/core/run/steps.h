@@ -27,7 +27,8 @@ void ComputePlanets(ChartState& state);
 // Swiss Ephemeris. Stops after the names on any failure of the engine.
 void ComputePrecisePositions(ChartState& state);
 
-// The reading step: fills state.reading from state.result and writes the reading.
+// The reading step: fills state.reading from state.result and writes the reading. For a
+// sink that keeps no text (NullSink) only the dignities are filled and the texts left empty.
 void WriteDignityReading(ChartState& state, ReadingSink& sink);
 
 }  // namespace zodiara
