@@ -76,8 +76,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!IsOneOf(form.yearText, kFirstYear, kLastYear)) std::abort();
     if (!IsOneOf(form.hourText, 0, 23) || !IsOneOf(form.minuteText, 0, 59)) std::abort();
     if (form.eastSelected == form.westSelected || form.northSelected == form.southSelected) std::abort();
-    for (const auto* box : {&form.lonDegText, &form.lonMinText, &form.latDegText, &form.latMinText}) {
-        if (CharacterCount(*box) > 3) std::abort();
-    }
+    // The coordinate boxes take their lines whole (only typing is limited to three characters).
+    if (form.lonDegText != lines[7] || form.lonMinText != lines[8] || form.latDegText != lines[9] ||
+        form.latMinText != lines[10])
+        std::abort();
     return 0;
 }
