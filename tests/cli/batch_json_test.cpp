@@ -18,6 +18,7 @@
 namespace {
 
 using namespace zodiara;
+using namespace std::string_literals;
 
 std::string LibraryDump(const nlohmann::json& value) {
     return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
@@ -28,8 +29,8 @@ TEST(BatchJson, WrittenStringsAndNumbersAreTheLibrarysText) {
         "",
         "plain ASCII ~ text",
         "quote \" backslash \\ slash /",
-        std::string("controls \x01\x08\t\n\x0B\x0C\r\x1F\x7F end", 27),
-        std::string("nul \0 inside", 12),
+        "controls \x01\x08\t\n\x0B\x0C\r\x1F\x7F end"s,
+        "nul \0 inside"s,
         "UTF-8 Zo\xC3\xAB \xE6\x97\xA5 \xF0\x9F\x98\x80 \xE2\x80\xB2",
         "lone continuation \x80 and lead \xC3",
         "overlong \xC0\xAF surrogate \xED\xA0\x80 too big \xF4\x90\x80\x80",
