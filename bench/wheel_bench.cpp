@@ -10,25 +10,15 @@
 #include "wheel/wheel_layout.h"
 #include "wheel/wheel_svg.h"
 
+#include "common/worked_wheel.h"
+
 namespace {
 
 using namespace zodiara;
 
 constexpr double kSizePx = 1000.0;
 
-WheelChart WorkedBirth() {
-    WheelChart chart;
-    chart.longitudesDeg.values = {113.55382771365929, 152.70105558790965, 107.54422731179294,
-                                  77.72867788036906,  183.04089405444682, 158.80673640820245,
-                                  172.85953574805555, 231.87711651768845, 260.7408680699151,
-                                  199.3318361692235};
-    chart.ascendantDeg = 174.5;
-    chart.midheavenDeg = 84.0;
-    for (int h = 0; h < 12; ++h) chart.cuspsDeg[std::size_t(h)] = std::fmod(150.0 + 30.0 * h, 360.0);
-    for (Body body : kBodies) chart.houses[body] = (int(chart.longitudesDeg[body] / 30.0) - 5 + 12) % 12 + 1;
-    chart.aspects = FindAspects(chart.longitudesDeg);
-    return chart;
-}
+WheelChart WorkedBirth() { return zodiara::testing::WorkedWheel(); }
 
 void BM_WheelLayout(benchmark::State& state) {
     const WheelChart chart = WorkedBirth();

@@ -12,6 +12,7 @@
 
 #include "reading/aspects.h"
 #include "wheel/wheel_palette.h"
+#include "common/worked_wheel.h"
 
 namespace zodiara {
 namespace {
@@ -46,18 +47,7 @@ WheelChart ChartOf(const PerBody<double>& longitudes, double ascendant, double m
     return chart;
 }
 
-// The worked birth (15 July 1980, 10:30 EST, New York) with zodiara-cli's longitudes, an
-// Ascendant in Virgo and whole-sign houses from it.
-WheelChart WorkedBirth() {
-    PerBody<double> lon;
-    lon.values = {113.55382771365929, 152.70105558790965, 107.54422731179294, 77.72867788036906,
-                  183.04089405444682, 158.80673640820245, 172.85953574805555, 231.87711651768845,
-                  260.7408680699151,  199.3318361692235};
-    WheelChart chart = ChartOf(lon, 174.5, 84.0);
-    for (int h = 0; h < 12; ++h) chart.cuspsDeg[std::size_t(h)] = Normalized(150.0 + 30.0 * h);
-    for (Body body : kBodies) chart.houses[body] = (int(lon[body] / 30.0) - 5 + 12) % 12 + 1;
-    return chart;
-}
+WheelChart WorkedBirth() { return testing::WorkedWheel(); }
 
 struct Drawn {
     const WheelPrimitive* primitive;
@@ -103,7 +93,7 @@ TEST(WheelLayout, BodiesStayNearTheirPlacesInZodiacOrderAndNeverOverlap) {
     for (double size : {300.0, 2000.0}) {
         for (const WheelChart& chart : RandomCharts(400)) {
             const WheelLayout layout = LayOutWheel(chart, size);
-            SCOPED_TRACE(testing::Message() << "size " << size << ", Sun at " << chart.longitudesDeg[Body::Sun]
+            SCOPED_TRACE(::testing::Message() << "size " << size << ", Sun at " << chart.longitudesDeg[Body::Sun]
                                             << ", Ascendant " << chart.ascendantDeg);
             for (Body body : kBodies) {
                 const WheelBodyPlace& place = layout.bodies[body];
@@ -169,7 +159,7 @@ TEST(WheelLayout, AscendantLeftAndLongitudesCounterClockwise) {
         for (std::size_t b = 0; b < kBodyCount; ++b) lon.values[b] = Normalized(c.ascendant + 90.0 + 36.0 * double(b));
         const WheelChart chart = ChartOf(lon, c.ascendant, c.midheaven);
         const WheelLayout layout = LayOutWheel(chart, 1000);
-        SCOPED_TRACE(testing::Message() << "Ascendant " << c.ascendant << ", Midheaven " << c.midheaven);
+        SCOPED_TRACE(::testing::Message() << "Ascendant " << c.ascendant << ", Midheaven " << c.midheaven);
 
         std::map<std::string, WheelPoint> labels;
         for (const Drawn& d : Texts(layout)) labels[d.text->text] = d.text->centre;
