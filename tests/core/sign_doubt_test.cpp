@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "chart/zones.h"
+#include "engine/calendar.h"
+#include "engine/moon.h"
 #include "engine/precise.h"
 #include "run/chart_state.h"
 #include "run/steps.h"
@@ -74,33 +76,77 @@ TEST(SignDoubt, TheLagOfTheDefinedEnginesInstants) {
         for (const Body body : {Body::Sun, Body::Mercury, Body::Pluto})
             EXPECT_NEAR(*DefinedTimeLagHours(c.birth, body), c.planetLagHours, 1e-9) << c.what << ' ' << BodyName(body);
     }
-    // Madrid: 0.055° of the Moon's own error and two hours of its greatest motion, 15.40° a day.
-    EXPECT_NEAR(SignDoubtMarginDeg(cases[2].birth, Body::Moon), 0.055 + 15.40 / 12.0, 1e-12);
-    // A birth with no Universal Time leaves every place in doubt.
+    // A birth with no Universal Time has no estimates: every place is in doubt.
     BirthData none = cases[0].birth;
     none.Day = 31, none.Month = 6;
     EXPECT_FALSE(DefinedTimeLagHours(none, Body::Moon));
-    EXPECT_EQ(SignDoubtMarginDeg(none, Body::Sun), kSignWidthDeg);
+    EXPECT_FALSE(PreciseEstimates(none, PerBody<double>{}));
+}
+
+// The estimates: the planets and the Sun moved to the equinox of date by the precession, with
+// their own error plus their motion over the hour of daylight saving the defined engine skips;
+// the Moon moved along its own series to the precise instant.
+TEST(SignDoubt, TheEstimatesOfThePreciseLongitudes) {
+    PerBody<double> defined;
+    for (const Body body : kBodies) defined[body] = 15.0 + 30.0 * static_cast<double>(Index(body));
+    // New York, 15 July 1980 10:30 EST: 1980-07-15 15:30 UT, 19.46 years before J2000, when the
+    // precession in longitude was -0.2718° (IERS Conventions 2010, p_A).
+    const auto estimates = PreciseEstimates(BirthAt("5", "0", -74.0, false), defined);
+    ASSERT_TRUE(estimates);
+    EXPECT_NEAR((*estimates)[Body::Sun].longitudeDeg, 15.0 - 0.2718, 1e-4);
+    EXPECT_NEAR((*estimates)[Body::Pluto].longitudeDeg, 285.0 - 0.2718, 1e-4);
+    EXPECT_EQ((*estimates)[Body::Moon].longitudeDeg, 45.0);  // the same instant: unmoved
+    EXPECT_EQ((*estimates)[Body::Saturn].marginDeg, 0.23);
+    EXPECT_EQ((*estimates)[Body::Moon].marginDeg, 0.055);
+
+    // With daylight saving the planets' margin grows by an hour of their greatest motion.
+    const auto summer = PreciseEstimates(BirthAt("5", "0", -74.0, true), defined);
+    EXPECT_NEAR((*summer)[Body::Mercury].marginDeg, 0.035 + 2.21 / 24.0, 1e-12);
+    EXPECT_EQ((*summer)[Body::Moon].marginDeg, 0.055);
+
+    // Madrid: the defined Moon's instant lies 2 hours after the precise one; moved back, the
+    // estimate is the defined Moon's own series at the precise instant.
+    const BirthData madrid = BirthAt("-1", "0", -3.7, false);
+    PerBody<double> madridDefined = defined;
+    madridDefined[Body::Moon] = MoonLongitudeOf(madrid);
+    const auto moved = PreciseEstimates(madrid, madridDefined);
+    const CivilDateTime ut = *PreciseUniversalTime(madrid);
+    EXPECT_NEAR((*moved)[Body::Moon].longitudeDeg,
+                MoonLongitudeAt(JulianDayNumber(static_cast<std::int16_t>(ut.month), static_cast<std::int16_t>(ut.day),
+                                                static_cast<std::int16_t>(ut.year)),
+                                ut.hour + ut.minute / 60.0),
+                1e-9);
+    EXPECT_GT(madridDefined[Body::Moon] - (*moved)[Body::Moon].longitudeDeg, 0.9);  // two hours of the Moon
+
+    // Outside the span the margins were measured over, every place is in doubt.
+    BirthData early = BirthAt("5", "0", -74.0, false);
+    early.Year = 1850;
+    EXPECT_FALSE(PreciseEstimates(early, defined));
 }
 
 TEST(SignDoubt, ThePreciseSignWhereItDiffers) {
     PerBody<double> defined;
     PerBody<double> precise;
     for (const Body body : kBodies) defined[body] = precise[body] = 15.0 + 30.0 * static_cast<double>(Index(body));
-    defined[Body::Mars] = 149.5;  // Leo 29.5
-    precise[Body::Mars] = 150.3;  // Virgo 0.3
-    defined[Body::Moon] = 0.01;   // Aries 0.01
+    defined[Body::Mars] = 150.2;  // Virgo 0.2; Leo 29.93 with the precession of 1980, 0.12 in doubt
+    precise[Body::Mars] = 149.9;
+    defined[Body::Moon] = 0.01;   // Aries 0.01, within the Moon's 0.055
     precise[Body::Moon] = 359.98;  // Pisces, across 0° Aries
-    defined[Body::Venus] = 88.7;  // near a boundary, but on the same side by both engines
-    precise[Body::Venus] = 89.5;
+    defined[Body::Saturn] = 60.1;  // Gemini 0.1; Taurus 29.83 precessed, within Saturn's 0.23
+    precise[Body::Saturn] = 60.05;  // ... but Gemini by the precise engine
+    defined[Body::Venus] = 88.7;   // near a boundary, but precessed 1.57° from it
+    precise[Body::Venus] = 88.4;
+    defined[Body::Uranus] = 240.2;  // Sagittarius 0.2; Scorpio 29.93 precessed, 0.07 from the
+    precise[Body::Uranus] = 239.95;  // boundary and beyond Uranus's 0.06: Scorpio unasked
 
     PerBody<std::optional<Sign>> expected;
-    expected[Body::Mars] = Sign::Virgo;
+    expected[Body::Mars] = Sign::Leo;
     expected[Body::Moon] = Sign::Pisces;
+    expected[Body::Uranus] = Sign::Scorpio;
     EXPECT_EQ(SignsInDoubt(defined, precise), expected);
 
-    // The callback form asks only for the bodies near a boundary (a birth whose instants agree:
-    // margins of about 1.4° for the planets, 0.055° for the Moon).
+    // The callback form asks only for the bodies whose estimate is near a boundary (New York,
+    // 15 July 1980 10:30 EST: the precession then was -0.27°).
     const BirthData newYork = BirthAt("5", "0", -74.0, false);
     std::vector<Body> asked;
     const auto lookUp = [&](Body body) -> std::optional<double> {
@@ -108,11 +154,12 @@ TEST(SignDoubt, ThePreciseSignWhereItDiffers) {
         return precise[body];
     };
     EXPECT_EQ(SignsInDoubt(newYork, defined, lookUp), expected);
-    EXPECT_EQ(asked, (std::vector<Body>{Body::Moon, Body::Venus, Body::Mars}));
+    EXPECT_EQ(asked, (std::vector<Body>{Body::Moon, Body::Mars, Body::Saturn}));
 
-    // A precise position that cannot be had gives no note.
-    PerBody<std::optional<Sign>> none;
-    EXPECT_EQ(SignsInDoubt(newYork, defined, [](Body) { return std::optional<double>(); }), none);
+    // A precise position that cannot be had gives no note for the bodies that needed it.
+    PerBody<std::optional<Sign>> unasked;
+    unasked[Body::Uranus] = Sign::Scorpio;
+    EXPECT_EQ(SignsInDoubt(newYork, defined, [](Body) { return std::optional<double>(); }), unasked);
 }
 
 // The margins against the two engines themselves: over random births 1901..2050, in any zone
@@ -166,10 +213,10 @@ TEST(SignDoubt, TheFastFormEqualsTheExactFormOverRandomBirths) {
         if (exact[Body::Moon] && std::fabs(*DefinedTimeLagHours(b, Body::Moon)) > 1.5) ++moonAcrossGreenwich;
     }
     // The sample does reach the boundaries, including Moons moved by a zone across Greenwich,
-    // and the precise engine is asked for a small part of the bodies only.
+    // and the precise engine is asked for about one birth in ten.
     EXPECT_GT(differing, 500);
     EXPECT_GT(moonAcrossGreenwich, 20);
-    EXPECT_LT(asked, births * static_cast<int>(kBodyCount) / 3);
+    EXPECT_LT(asked, births / 8);
 }
 
 }  // namespace

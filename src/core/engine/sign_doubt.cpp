@@ -11,12 +11,20 @@ namespace zodiara {
 namespace {
 
 constexpr double kHoursPerDay = 24.0;
+constexpr double kArcsecPerDegree = 3600.0;
+constexpr double kSameInstantHours = 1e-9;  // instants closer than this are one
+
+// The span of precise instants the margins were measured over, as Julian dates.
+constexpr double kMeasuredFromJd = 2415383.5;  // 1900-12-30 0h
+constexpr double kMeasuredToJd = 2470173.5;    // 2051-01-02 0h
 
 // An instant as a day number and hours from that day's midnight, kept apart so that the
 // difference of two instants is exact.
 struct Instant {
-    double julianDayNumber;
+    double julianDayNumber;  // Julian date at noon of the day
     double hours;
+
+    double JulianDate() const { return julianDayNumber - 0.5 + hours / kHoursPerDay; }
 };
 
 Instant InstantOf(const CivilDateTime& ut) {
@@ -25,40 +33,74 @@ Instant InstantOf(const CivilDateTime& ut) {
             ut.hour + ut.minute / 60.0};
 }
 
+double HoursBetween(const Instant& from, const Instant& to) {
+    return (to.julianDayNumber - from.julianDayNumber) * kHoursPerDay + (to.hours - from.hours);
+}
+
+// The instant the defined engine computes the body at.
+std::optional<Instant> DefinedInstant(const BirthData& birth, Body body) {
+    if (body == Body::Moon)  // the Moon's hours count from midnight of the date as entered
+        return Instant{JulianDayNumber(birth.Month, birth.Day, birth.Year), MoonUniversalHours(birth)};
+    const std::optional<CivilDateTime> planets = PlanetUniversalTime(birth);
+    if (!planets) return std::nullopt;
+    return InstantOf(*planets);
+}
+
+// Degrees from the equinox of J2000 to the equinox of date at the Julian date.
+double PrecessionSinceJ2000Deg(double julianDate) {
+    const double centuries = (julianDate - kJ2000) / kDaysPerCentury;
+    return (data::kPrecessionArcsecPerCentury * centuries + data::kPrecessionArcsecPerCenturySquared * centuries * centuries) /
+           kArcsecPerDegree;
+}
+
+// The signed shortest way from one longitude to another, degrees in [-180, 180).
+double ArcDeg(double fromDeg, double toDeg) { return NormalizedLongitudeDeg(toDeg - fromDeg + 180.0) - 180.0; }
+
 }  // namespace
 
 std::optional<double> DefinedTimeLagHours(const BirthData& birth, Body body) {
     const std::optional<CivilDateTime> precise = PreciseUniversalTime(birth);
     if (!precise) return std::nullopt;
-    Instant defined{};
-    if (body == Body::Moon) {
-        // The Moon's hours count from midnight of the date as entered.
-        defined = {JulianDayNumber(birth.Month, birth.Day, birth.Year), MoonUniversalHours(birth)};
-    } else {
-        const std::optional<CivilDateTime> planets = PlanetUniversalTime(birth);
-        if (!planets) return std::nullopt;
-        defined = InstantOf(*planets);
+    const std::optional<Instant> defined = DefinedInstant(birth, body);
+    if (!defined) return std::nullopt;
+    return HoursBetween(InstantOf(*precise), *defined);
+}
+
+std::optional<PerBody<PreciseEstimate>> PreciseEstimates(const BirthData& birth,
+                                                         const PerBody<double>& definedLongitudesDeg) {
+    const std::optional<CivilDateTime> preciseUt = PreciseUniversalTime(birth);
+    if (!preciseUt) return std::nullopt;
+    const Instant precise = InstantOf(*preciseUt);
+    const double julianDate = precise.JulianDate();
+    if (!(julianDate >= kMeasuredFromJd && julianDate <= kMeasuredToJd)) return std::nullopt;
+    // Every body but the Moon shares one defined instant.
+    const std::optional<Instant> planets = DefinedInstant(birth, Body::Sun);
+    if (!planets) return std::nullopt;
+    const Instant moon = *DefinedInstant(birth, Body::Moon);
+
+    const double precessionDeg = PrecessionSinceJ2000Deg(julianDate);
+    const double planetLagDays = std::fabs(HoursBetween(precise, *planets)) / kHoursPerDay;
+    PerBody<PreciseEstimate> estimates;
+    for (const Body body : kBodies) {
+        const data::SignDoubtRow& row = data::kSignDoubt[Index(body)];
+        const double defined = definedLongitudesDeg[body];
+        if (body == Body::Moon) {
+            // The defined Moon moved on to the precise instant along its own series.
+            const bool sameInstant = std::fabs(HoursBetween(moon, precise)) < kSameInstantHours;
+            const double movedDeg = sameInstant ? 0.0
+                                                : ArcDeg(MoonLongitudeAt(moon.julianDayNumber, moon.hours),
+                                                         MoonLongitudeAt(precise.julianDayNumber, precise.hours));
+            estimates[body] = {NormalizedLongitudeDeg(defined + movedDeg), row.errorOfDateDeg};
+        } else {
+            estimates[body] = {NormalizedLongitudeDeg(defined + precessionDeg),
+                               row.errorOfDateDeg + row.greatestDailyMotionDeg * planetLagDays};
+        }
     }
-    const Instant reference = InstantOf(*precise);
-    return (defined.julianDayNumber - reference.julianDayNumber) * kHoursPerDay + (defined.hours - reference.hours);
+    return estimates;
 }
 
-namespace {
-
-double MarginForLag(Body body, const std::optional<double>& lagHours) {
-    if (!lagHours) return kSignWidthDeg;
-    const data::SignDoubtRow& row = data::kSignDoubt[Index(body)];
-    return row.sameInstantErrorDeg + row.greatestDailyMotionDeg * std::fabs(*lagHours) / kHoursPerDay;
-}
-
-}  // namespace
-
-double SignDoubtMarginDeg(const BirthData& birth, Body body) {
-    return MarginForLag(body, DefinedTimeLagHours(birth, body));
-}
-
-bool MayBeInDoubt(double definedLongitudeDeg, double marginDeg) {
-    const double degree = DegreeInSign(definedLongitudeDeg);
+bool MayBeInDoubt(double longitudeDeg, double marginDeg) {
+    const double degree = DegreeInSign(longitudeDeg);
     const double toNearestBoundaryDeg = std::min(degree, kSignWidthDeg - degree);
     return toNearestBoundaryDeg <= marginDeg;
 }
@@ -75,17 +117,16 @@ PerBody<std::optional<Sign>> SignsInDoubt(const PerBody<double>& definedLongitud
 
 PerBody<std::optional<Sign>> SignsInDoubt(const BirthData& birth, const PerBody<double>& definedLongitudesDeg,
                                           const std::function<std::optional<double>(Body)>& preciseLongitudeDeg) {
-    // Every body but the Moon shares one instant, so there are two lags to work out, not ten.
-    const std::optional<double> moonLagHours = DefinedTimeLagHours(birth, Body::Moon);
-    const std::optional<double> planetLagHours = DefinedTimeLagHours(birth, Body::Sun);
+    const std::optional<PerBody<PreciseEstimate>> estimates = PreciseEstimates(birth, definedLongitudesDeg);
     PerBody<std::optional<Sign>> differing;
     for (const Body body : kBodies) {
-        const double marginDeg = MarginForLag(body, body == Body::Moon ? moonLagHours : planetLagHours);
-        if (!MayBeInDoubt(definedLongitudesDeg[body], marginDeg)) continue;
-        const std::optional<double> precise = preciseLongitudeDeg(body);
-        if (!precise) continue;
-        const Sign preciseSign = SignOf(*precise);
-        if (preciseSign != SignOf(definedLongitudesDeg[body])) differing[body] = preciseSign;
+        std::optional<Sign> preciseSign;
+        if (estimates && !MayBeInDoubt((*estimates)[body].longitudeDeg, (*estimates)[body].marginDeg)) {
+            preciseSign = SignOf((*estimates)[body].longitudeDeg);
+        } else if (const std::optional<double> precise = preciseLongitudeDeg(body)) {
+            preciseSign = SignOf(*precise);
+        }
+        if (preciseSign && *preciseSign != SignOf(definedLongitudesDeg[body])) differing[body] = preciseSign;
     }
     return differing;
 }

@@ -1,16 +1,19 @@
 #pragma once
 // Whether a body's sign by the defined engine may differ from its sign by the precise engine,
-// so that the precise engine need only be asked for the bodies near a sign boundary.
+// so that the precise engine need only be asked for the bodies that stand near a sign
+// boundary once the defined longitude is brought to the precise engine's instant and equinox.
 //
-// The two engines differ for two reasons. At one and the same instant the defined engine is
-// off by at most a small, measured amount per body (sign_doubt_data.h). And the defined engine
+// The two engines differ for three reasons. The defined planets and Sun are referred to the
+// fixed equinox of J2000, the precise ones to the equinox of date: the general precession
+// between the two (up to 1.4° over 1901..2050) is known and is added. What remains at one and
+// the same instant is small and measured per body (sign_doubt_data.h). And the defined engine
 // does not always compute the instant the precise engine does: its planets (and the Sun) take
-// their Universal Time from the zone alone, ignoring daylight saving, and its Moon takes the
-// zone's direction from the East/West choice of the longitude (with daylight saving counted
-// that way too), so that a zone east of Greenwich with a longitude west of it (Central European
-// Time in Spain, say) moves the Moon's instant by twice the zone's offset. A body's margin is
-// therefore its same-instant error plus its greatest motion over the difference between the
-// two instants. Madrid, 15 July 1980 10:30 CET, 3°42'W: the two instants lie 2 hours apart,
+// their Universal Time from the zone alone, ignoring daylight saving, which the margin covers
+// with the body's greatest motion over that hour; its Moon takes the zone's direction from the
+// East/West choice of the longitude (with daylight saving counted that way too), so that a zone
+// east of Greenwich with a longitude west of it (Central European Time in Spain, say) moves the
+// Moon's instant by twice the zone's offset, and the Moon is therefore evaluated again at the
+// precise instant. Madrid, 15 July 1980 10:30 CET, 3°42'W: the two instants lie 2 hours apart,
 // the defined Moon stands at 150.66° (Virgo), the precise one at 149.65° (Leo).
 
 #include <functional>
@@ -27,12 +30,21 @@ namespace zodiara {
 // or no defined one for the body.
 std::optional<double> DefinedTimeLagHours(const BirthData& birth, Body body);
 
-// The body's same-instant error plus its greatest daily motion times the lag in days; a whole
-// sign when the lag is not known (every place is then in doubt).
-double SignDoubtMarginDeg(const BirthData& birth, Body body);
+// Where the precise engine's longitude of a body is expected, and how far from there it may
+// stand at most.
+struct PreciseEstimate {
+    double longitudeDeg;
+    double marginDeg;
+};
 
-// True when the defined longitude lies within marginDeg of a sign boundary (either side).
-bool MayBeInDoubt(double definedLongitudeDeg, double marginDeg);
+// The estimate for each body from its defined longitude at this birth. Empty when the birth
+// has no precise or defined Universal Time, or its precise instant lies outside the span the
+// margins were measured over (1900-12-30 to 2051-01-02): then every body is in doubt.
+std::optional<PerBody<PreciseEstimate>> PreciseEstimates(const BirthData& birth,
+                                                         const PerBody<double>& definedLongitudesDeg);
+
+// True when the longitude lies within marginDeg of a sign boundary (either side).
+bool MayBeInDoubt(double longitudeDeg, double marginDeg);
 
 // The precise sign of each body whose precise sign differs from its defined sign; empty for
 // the others.
@@ -40,9 +52,9 @@ PerBody<std::optional<Sign>> SignsInDoubt(const PerBody<double>& definedLongitud
                                           const PerBody<double>& preciseLongitudesDeg);
 
 // The same for the defined longitudes of this birth, asking preciseLongitudeDeg only for the
-// bodies within their margin of a sign boundary: the same answer as the form above with all
-// ten precise longitudes. A body whose precise longitude is not to be had (the callback
-// returns empty) gets no entry.
+// bodies whose estimate lies within its margin of a sign boundary: the same answer as the form
+// above with all ten precise longitudes. A body whose precise longitude is not to be had (the
+// callback returns empty) gets no entry.
 PerBody<std::optional<Sign>> SignsInDoubt(const BirthData& birth, const PerBody<double>& definedLongitudesDeg,
                                           const std::function<std::optional<double>(Body)>& preciseLongitudeDeg);
 

@@ -1,19 +1,23 @@
 #pragma once
-// How far the defined engine's longitude of each body may stand from the precise engine's.
+// How far the precise engine's longitude of each body may stand from where the defined engine
+// puts it, once the defined longitude is brought to the precise engine's instant and equinox.
 //
-// sameInstantErrorDeg: the greatest |defined − precise| with both engines asked for the same
-// instant (a birth at Greenwich, zone 0, no daylight saving), measured over 200,000 random
-// births 1901..2050 against the Swiss Ephemeris (apparent positions of date), rounded up with
-// room to spare (the measured maxima: Sun 1.3813°, Moon 0.0464°, Mercury 1.3913°, Venus
-// 1.3877°, Mars 1.3789°, Jupiter 1.3577°, Saturn 1.5083°, Uranus 1.3771°, Neptune 1.3852°,
-// Pluto 1.3831°). The planets' part is mostly the precession between the fixed equinox of
-// J2000 and the equinox of date.
+// errorOfDateDeg: the greatest |defined + p − precise| with both engines asked for the same
+// instant, where p is the general precession in longitude from the equinox of J2000 to the
+// equinox of date (the defined planets and Sun are referred to J2000; its Moon is of date
+// already and takes no p). Measured over 200,000 random instants from 1900-12-30 to
+// 2051-01-02 against the Swiss Ephemeris (apparent positions of date), from its data files and
+// from its analytic theory alike, then rounded up with room to spare. The measured maxima:
+// Sun 0.0168°, Moon 0.0464°, Mercury 0.0250°, Venus 0.0245°, Mars 0.0964°, Jupiter 0.1760°,
+// Saturn 0.1969°, Uranus 0.0457°, Neptune 0.0264°, Pluto 0.0216°. What remains is the
+// defined elements' own error, nutation and aberration.
 //
 // greatestDailyMotionDeg: the greatest |apparent geocentric motion in longitude| per day, from
-// the Swiss Ephemeris's speeds sampled every 3 hours from 1900-12-30 to 2051-01-02 (a birth's
-// two instants may lie a day beyond 1901..2050), rounded up (measured: Sun 1.0199, Moon 15.3945,
-// Mercury 2.2025, Venus 1.2589, Mars 0.7913, Jupiter 0.2424, Saturn 0.1330, Uranus 0.0666,
-// Neptune 0.0423, Pluto 0.0405 degrees per day).
+// the Swiss Ephemeris's speeds sampled every 3 hours over the same span, rounded up (measured:
+// Sun 1.0199, Mercury 2.2025, Venus 1.2589, Mars 0.7913, Jupiter 0.2424, Saturn 0.1330, Uranus
+// 0.0666, Neptune 0.0423, Pluto 0.0405 degrees per day). It covers the hour by which the
+// defined planets' instant may lie off the precise one. The Moon needs none: the defined
+// engine's own series is evaluated at the precise instant instead (it moves up to 15.4° a day).
 
 #include <array>
 
@@ -23,21 +27,21 @@ namespace zodiara::data {
 
 struct SignDoubtRow {
     Body body;
-    double sameInstantErrorDeg;     // degrees
-    double greatestDailyMotionDeg;  // degrees per day
+    double errorOfDateDeg;          // degrees
+    double greatestDailyMotionDeg;  // degrees per day; 0 for the Moon (not used)
 };
 
 inline constexpr std::array<SignDoubtRow, kBodyCount> kSignDoubt{{
-    {Body::Sun, 1.41, 1.02},
-    {Body::Moon, 0.055, 15.40},
-    {Body::Mercury, 1.42, 2.21},
-    {Body::Venus, 1.42, 1.26},
-    {Body::Mars, 1.41, 0.80},
-    {Body::Jupiter, 1.39, 0.25},
-    {Body::Saturn, 1.53, 0.14},
-    {Body::Uranus, 1.41, 0.07},
-    {Body::Neptune, 1.41, 0.05},
-    {Body::Pluto, 1.41, 0.05},
+    {Body::Sun, 0.025, 1.02},
+    {Body::Moon, 0.055, 0.0},
+    {Body::Mercury, 0.035, 2.21},
+    {Body::Venus, 0.035, 1.26},
+    {Body::Mars, 0.12, 0.80},
+    {Body::Jupiter, 0.21, 0.25},
+    {Body::Saturn, 0.23, 0.14},
+    {Body::Uranus, 0.06, 0.07},
+    {Body::Neptune, 0.035, 0.05},
+    {Body::Pluto, 0.03, 0.05},
 }};
 
 constexpr bool InBodyOrder() {
@@ -46,5 +50,11 @@ constexpr bool InBodyOrder() {
     return true;
 }
 static_assert(InBodyOrder(), "one row per body, in body order");
+
+// The general precession in longitude, IAU 2006 (Capitaine, Wallace & Chapront 2003, the
+// p_A of IERS Conventions 2010, table 5.1): arcseconds per Julian century from J2000 and per
+// century squared. Higher terms stay below 0.001" over 1901..2050.
+inline constexpr double kPrecessionArcsecPerCentury = 5028.796195;
+inline constexpr double kPrecessionArcsecPerCenturySquared = 1.1054348;
 
 }  // namespace zodiara::data
