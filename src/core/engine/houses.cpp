@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "engine/sidereal_time.h"
 #include "engine/zodiac_sign.h"
 
 namespace zodiara {
@@ -52,15 +53,19 @@ struct LibraryHouses {
     std::array<double, kHouseCount> cuspsDeg;
 };
 
+// Where the sky stands over the place: the right ascension of its meridian and the obliquity.
+struct LocalSky {
+    double meridianRightAscensionDeg;
+    double obliquityDeg;
+};
+
 // The library's answer, or empty on its error (the polar case included).
-std::optional<LibraryHouses> AskLibrary(double julianDayUt, double latitudeDeg, double longitudeDeg, HouseSystem system) {
+std::optional<LibraryHouses> AskLibrary(const LocalSky& sky, double latitudeDeg, HouseSystem system) {
     double cusps[13] = {};  // [1]..[12]
     double angles[10] = {};  // [0] Ascendant, [1] Midheaven, then points not used here
-    double cuspSpeeds[13] = {};
-    double angleSpeeds[10] = {};
     char error[AS_MAXCH] = {};
-    const int returned = swe_houses_ex2(julianDayUt, 0, latitudeDeg, longitudeDeg, RowOf(system).libraryCode, cusps,
-                                        angles, cuspSpeeds, angleSpeeds, error);
+    const int returned = swe_houses_armc_ex2(sky.meridianRightAscensionDeg, latitudeDeg, sky.obliquityDeg,
+                                             RowOf(system).libraryCode, cusps, angles, nullptr, nullptr, error);
     if (returned < 0) return std::nullopt;
     LibraryHouses result{NormalizedLongitudeDeg(angles[0]), NormalizedLongitudeDeg(angles[1]), {}};
     for (std::size_t house = 0; house < kHouseCount; ++house) {
@@ -97,7 +102,10 @@ std::optional<HouseCusps> ComputeHouses(double julianDayUt, double latitudeDeg, 
     // the polar circles the library keeps the Ascendant east of the Midheaven there, while for
     // Regiomontanus and Campanus it turns the Midheaven under the horizon instead. The angles
     // of a chart must not depend on its house system.
-    const std::optional<LibraryHouses> porphyry = AskLibrary(julianDayUt, latitudeDeg, longitudeDeg, HouseSystem::Porphyry);
+    const SkyOrientation orientation = SkyOrientationAt(julianDayUt);
+    const LocalSky sky{NormalizedLongitudeDeg(orientation.apparentSiderealTimeDeg + longitudeDeg),
+                       orientation.trueObliquityDeg};
+    const std::optional<LibraryHouses> porphyry = AskLibrary(sky, latitudeDeg, HouseSystem::Porphyry);
     if (!porphyry) return std::nullopt;
     HouseCusps result;
     result.system = system;
@@ -110,7 +118,7 @@ std::optional<HouseCusps> ComputeHouses(double julianDayUt, double latitudeDeg, 
             result.cuspsDeg[house] = NormalizedLongitudeDeg(firstCuspDeg + kSignWidthDeg * static_cast<double>(house));
         }
     } else if (system != HouseSystem::Porphyry) {
-        const std::optional<LibraryHouses> computed = AskLibrary(julianDayUt, latitudeDeg, longitudeDeg, system);
+        const std::optional<LibraryHouses> computed = AskLibrary(sky, latitudeDeg, system);
         if (computed) {
             result.cuspsDeg = computed->cuspsDeg;
         } else if (MayFailNearPoles(system)) {

@@ -1,6 +1,7 @@
 #pragma once
 // The Ascendant, the Midheaven and the twelve house cusps for one moment and place, from
-// the Swiss Ephemeris house routine (tropical zodiac, true obliquity and nutation of date).
+// the Swiss Ephemeris house routine (tropical zodiac) given the sky's orientation of
+// sidereal_time.h (apparent sidereal time, true obliquity of date).
 //
 // The moment is one Universal Time, given as a Julian day (UT); the place is a geographic
 // latitude and longitude in degrees, North and East positive. Placidus and Koch have no

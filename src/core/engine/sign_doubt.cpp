@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/angles.h"
 #include "engine/calendar.h"
 #include "engine/moon.h"
 #include "engine/sign_doubt_data.h"
@@ -11,7 +12,6 @@ namespace zodiara {
 namespace {
 
 constexpr double kHoursPerDay = 24.0;
-constexpr double kArcsecPerDegree = 3600.0;
 constexpr double kSameInstantHours = 1e-9;  // instants closer than this are one
 
 // The span of precise instants the margins were measured over, as Julian dates.
