@@ -2,11 +2,18 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <exception>
+#include <mutex>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "csv/csv_reader.h"
@@ -106,7 +113,7 @@ public:
         : err_(err), in_(in), enabled_(enabled), bytes_(bytes), start_(Clock::now()), last_(start_) {}
 
     void update(std::size_t rows) {
-        if (!enabled_ || (rows & 255) != 0) return;
+        if (!enabled_) return;
         const auto now = Clock::now();
         const double elapsed = Seconds(now - start_);
         if (elapsed < 1.0 || Seconds(now - last_) < 0.25) return;
@@ -138,6 +145,222 @@ private:
     bool shown_ = false;
 };
 
+// Rows travel from the reader to the workers and on to the writer in chunks, so that the
+// threads meet once per chunk, not once per row.
+constexpr std::size_t kChunkRows = 128;
+
+// One row as read: its birth ready for the run, or why it was refused before the run.
+struct RowInput {
+    std::size_t row = 0;
+    std::string name;
+    std::optional<cli::BirthRequest> request;
+    std::string refusal;  // set when there is no request
+};
+
+// A chunk of rows and, once computed, their output and messages in row order.
+struct Chunk {
+    std::vector<RowInput> rows;
+    std::string out;
+    std::string err;
+    bool refused = false;
+    std::exception_ptr failure;  // an unexpected exception in the computing thread
+    bool done = false;           // guarded by the pool's mutex
+};
+
+// What a batch needs from its options and header to read and to compute rows.
+struct BatchSetup {
+    const BatchOptions& options;
+    Columns columns;
+};
+
+// Reads rows into a chunk; the birth options are read and the place looked up here, on the
+// reading thread, so that the atlas is used from one thread only.
+class RowReader {
+public:
+    RowReader(CsvReader& reader, const BatchSetup& setup, const AtlasSource& atlas)
+        : reader_(reader), setup_(setup), atlas_(atlas) {}
+
+    // Fills the chunk with up to kChunkRows rows. Returns false once the input has ended (the
+    // chunk may still hold rows). A CsvError for input that stops being CSV or a read failure
+    // propagates; the rows read before it are in the chunk.
+    bool fill(Chunk& chunk) {
+        while (chunk.rows.size() < kChunkRows) {
+            RowInput input;
+            bool more = false;
+            try {
+                more = reader_.next(fields_);
+            } catch (const CsvWidthError& e) {
+                input.row = ++row_;
+                input.refusal = e.what();
+                chunk.rows.push_back(std::move(input));
+                continue;
+            }
+            if (!more) return false;
+            input.row = ++row_;
+            read(input);
+            chunk.rows.push_back(std::move(input));
+        }
+        return true;
+    }
+
+    std::size_t rowsRead() const { return row_; }
+
+private:
+    void read(RowInput& input) {
+        const Columns& columns = setup_.columns;
+        const Result<BirthOptions> birth = OptionsOf(fields_, columns);
+        if (!birth) {
+            input.name = columns[kName] ? fields_[*columns[kName]] : "";
+            input.refusal = birth.error().message;
+            return;
+        }
+        input.name = birth->name;
+        Result<BirthRequest> request = ToBirthRequest(*birth, atlas_, "");
+        if (!request) {
+            input.refusal = request.error().message;
+            return;
+        }
+        input.request = std::move(*request);
+    }
+
+    CsvReader& reader_;
+    const BatchSetup& setup_;
+    const AtlasSource& atlas_;
+    std::vector<std::string> fields_;
+    std::size_t row_ = 0;
+};
+
+// Computes the rows of chunks: one per computing thread, each with its own chart state.
+class RowComputer {
+public:
+    explicit RowComputer(const BatchSetup& setup) : setup_(setup) {}
+
+    void compute(Chunk& chunk) {
+        for (const RowInput& input : chunk.rows) {
+            if (!input.request) {
+                refuse(chunk, input, input.refusal);
+                continue;
+            }
+            compute(chunk, input, *input.request);
+        }
+    }
+
+private:
+    void compute(Chunk& chunk, const RowInput& input, const BirthRequest& request) {
+        const BatchOptions& options = setup_.options;
+        if (!request.clock.note.empty())
+            chunk.err += fmt::format("zodiara-cli: row {}: {}\n", input.row, request.clock.note);
+        recording_ = RecordingSink();
+        ReadingSink& sink = options.withReading ? static_cast<ReadingSink&>(recording_) : discarding_;
+        if (const auto failure = RunBirth(request, state_, sink, options.engine)) {
+            refuse(chunk, input, failure->message);
+            return;
+        }
+        const Result<ChartDetails> details = ComputeChartDetails(state_, options.houses, options.engine);
+        if (!details) {
+            refuse(chunk, input, details.error().message);
+            return;
+        }
+        if (options.format == BatchFormat::Csv) {
+            chunk.out += CsvLine(CsvRecord(input.row, state_, *details));
+        } else {
+            const ChartOutput chart{state_, recording_.runs(),
+                                    options.engine == Engine::Precise ? "precise" : "defined", request.clock,
+                                    &details};
+            AppendJsonLine(chunk.out, chart, options.withReading);
+        }
+    }
+
+    void refuse(Chunk& chunk, const RowInput& input, const std::string& message) {
+        chunk.refused = true;
+        chunk.err += fmt::format("zodiara-cli: row {}: {}\n", input.row, message);
+        if (setup_.options.format == BatchFormat::Csv)
+            chunk.out += CsvLine(CsvErrorRecord(input.row, input.name, message));
+        else
+            chunk.out += JsonError(input.row, message);
+    }
+
+    static std::string CsvLine(const std::vector<std::string>& fields) {
+        std::ostringstream line;
+        WriteCsvRecord(line, fields);
+        return std::move(line).str();
+    }
+
+    const BatchSetup& setup_;
+    ChartState state_;
+    RecordingSink recording_;
+    NullSink discarding_;
+};
+
+// Threads that compute chunks, each chunk by one thread; the chunks are handed back in the
+// order they were given.
+class ComputingThreads {
+public:
+    ComputingThreads(const BatchSetup& setup, unsigned count) {
+        for (unsigned i = 0; i < count; ++i)
+            threads_.emplace_back([this, &setup] { work(RowComputer(setup)); });
+    }
+    ~ComputingThreads() {
+        {
+            const std::lock_guard lock(mutex_);
+            closing_ = true;
+        }
+        waiting_.notify_all();
+        for (std::thread& thread : threads_) thread.join();
+    }
+    ComputingThreads(const ComputingThreads&) = delete;
+    ComputingThreads& operator=(const ComputingThreads&) = delete;
+
+    void give(Chunk& chunk) {
+        {
+            const std::lock_guard lock(mutex_);
+            queue_.push_back(&chunk);
+        }
+        waiting_.notify_one();
+    }
+
+    void awaitDone(const Chunk& chunk) {
+        std::unique_lock lock(mutex_);
+        doneSignal_.wait(lock, [&] { return chunk.done; });
+    }
+
+private:
+    void work(RowComputer computer) {
+        while (true) {
+            Chunk* chunk = nullptr;
+            {
+                std::unique_lock lock(mutex_);
+                waiting_.wait(lock, [&] { return closing_ || !queue_.empty(); });
+                if (queue_.empty()) return;  // closing
+                chunk = queue_.front();
+                queue_.pop_front();
+            }
+            try {
+                computer.compute(*chunk);
+            } catch (...) {
+                chunk->failure = std::current_exception();
+            }
+            {
+                const std::lock_guard lock(mutex_);
+                chunk->done = true;
+            }
+            doneSignal_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable waiting_;     // work to do, or closing
+    std::condition_variable doneSignal_;  // a chunk is done
+    std::deque<Chunk*> queue_;
+    bool closing_ = false;
+    std::vector<std::thread> threads_;
+};
+
+unsigned ComputingThreadCount(unsigned jobs) {
+    if (jobs > 0) return jobs;
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
 }  // namespace
 
 std::vector<std::string> BatchCsvHeader() {
@@ -160,7 +383,8 @@ int RunBatch(std::istream& in, std::ostream& out, std::ostream& err, const Batch
     };
     try {
         CsvReader reader(in);
-        Columns columns;
+        BatchSetup setup{options, {}};
+        Columns& columns = setup.columns;
         for (std::size_t c = 0; c < kColumnCount; ++c) columns[c] = reader.column(kColumnNames[c]);
         for (const Column required : {kName, kDate, kTime})
             if (!columns[required]) {
@@ -178,73 +402,68 @@ int RunBatch(std::istream& in, std::ostream& out, std::ostream& err, const Batch
 
         if (options.format == BatchFormat::Csv) WriteCsvRecord(out, BatchCsvHeader());
         Progress progress(err, options.progress, in, options.inputBytes);
-        ChartState state;
-        RecordingSink recording;
-        NullSink discarding;
-        ReadingSink& sink = options.withReading ? static_cast<ReadingSink&>(recording) : discarding;
-        std::vector<std::string> fields;
-        std::string line;  // one JSON line, its buffer kept from row to row
-        std::size_t row = 0;
+        RowReader rows(reader, setup, atlas);
         bool refused = false;
+        std::string stoppedBy;  // why the input ended early, as a message
+        int stoppedStatus = kBatchAllDone;
 
-        const auto refuse = [&](const std::string& name, const std::string& message) {
-            refused = true;
-            err << "zodiara-cli: row " << row << ": " << message << '\n';
-            if (options.format == BatchFormat::Csv)
-                WriteCsvRecord(out, CsvErrorRecord(row, name, message));
-            else
-                out << JsonError(row, message);
+        // Writes a computed chunk; false when the output has failed.
+        const auto write = [&](Chunk& chunk) {
+            if (chunk.failure) std::rethrow_exception(chunk.failure);
+            err << chunk.err;
+            out.write(chunk.out.data(), static_cast<std::streamsize>(chunk.out.size()));
+            refused = refused || chunk.refused;
+            progress.update(chunk.rows.empty() ? 0 : chunk.rows.back().row);
+            return static_cast<bool>(out);
+        };
+        // Reads the next chunk; false once the input has ended or stopped being readable.
+        bool more = true;
+        const auto read = [&](Chunk& chunk) {
+            try {
+                more = rows.fill(chunk);
+            } catch (const CsvError& e) {
+                stoppedBy = fmt::format("zodiara-cli: the batch is not CSV from line {}: {}\n", e.line, e.what());
+                stoppedStatus = kBatchSomeRefused;
+                more = false;
+            } catch (const std::ios_base::failure& e) {
+                stoppedBy = fmt::format("zodiara-cli: the batch could not be read: {}\n", e.what());
+                stoppedStatus = kBatchReadOrWriteFailed;
+                more = false;
+            }
         };
 
-        while (true) {
-            if (!out) return failedToWrite();
-            bool more = false;
-            try {
-                more = reader.next(fields);
-            } catch (const CsvWidthError& e) {
-                ++row;
-                refuse("", e.what());
-                continue;
+        const unsigned threadCount = ComputingThreadCount(options.jobs);
+        if (threadCount == 1) {
+            RowComputer computer(setup);
+            while (more) {
+                Chunk chunk;
+                read(chunk);
+                computer.compute(chunk);
+                if (!write(chunk)) return failedToWrite();
             }
-            if (!more) break;
-            ++row;
-            progress.update(row);
-
-            const Result<BirthOptions> birth = OptionsOf(fields, columns);
-            if (!birth) {
-                refuse(columns[kName] ? fields[*columns[kName]] : "", birth.error().message);
-                continue;
-            }
-            const Result<BirthRequest> request = ToBirthRequest(*birth, atlas, "");
-            if (!request) {
-                refuse(birth->name, request.error().message);
-                continue;
-            }
-            if (!request->clock.note.empty()) err << "zodiara-cli: row " << row << ": " << request->clock.note << '\n';
-            recording = RecordingSink();
-            if (const auto failure = RunBirth(*request, state, sink, options.engine)) {
-                refuse(birth->name, failure->message);
-                continue;
-            }
-            const Result<ChartDetails> details = ComputeChartDetails(state, options.houses, options.engine);
-            if (!details) {
-                refuse(birth->name, details.error().message);
-                continue;
-            }
-            if (options.format == BatchFormat::Csv) {
-                WriteCsvRecord(out, CsvRecord(row, state, *details));
-            } else {
-                const ChartOutput chart{state, recording.runs(),
-                                        options.engine == Engine::Precise ? "precise" : "defined",
-                                        request->clock, &details};
-                line.clear();
-                AppendJsonLine(line, chart, options.withReading);
-                out.write(line.data(), static_cast<std::streamsize>(line.size()));
+        } else {
+            // Up to two chunks per thread in flight: the threads always have work, and memory
+            // stays bounded however long the input.
+            const std::size_t inFlight = 2 * static_cast<std::size_t>(threadCount);
+            std::deque<Chunk> chunks;
+            ComputingThreads threads(setup, threadCount);
+            while (more || !chunks.empty()) {
+                while (more && chunks.size() < inFlight) {
+                    read(chunks.emplace_back());
+                    threads.give(chunks.back());
+                }
+                threads.awaitDone(chunks.front());
+                if (!write(chunks.front())) return failedToWrite();
+                chunks.pop_front();
             }
         }
         progress.finish();
         out.flush();
         if (!out) return failedToWrite();
+        if (stoppedStatus != kBatchAllDone) {
+            err << stoppedBy;
+            return stoppedStatus;
+        }
         return refused ? kBatchSomeRefused : kBatchAllDone;
     } catch (const CsvError& e) {
         err << fmt::format("zodiara-cli: the batch is not CSV from line {}: {}\n", e.line, e.what());

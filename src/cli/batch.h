@@ -20,6 +20,7 @@ struct BatchOptions {
     HouseSystem houses = kDefaultHouseSystem;
     bool progress = false;           // a progress line on `err` once the run takes over a second
     std::uintmax_t inputBytes = 0;   // the input's size for the time left, 0 when unknown
+    unsigned jobs = 0;               // threads computing rows; 0: one per processor
 };
 
 // Exit statuses of a batch.
@@ -32,7 +33,8 @@ inline constexpr int kBatchReadOrWriteFailed = 1;
 // columns are not used) and writes one result per row to `out`. A row that is refused gets
 // {"row": N, "error": "..."} (CSV: a row with only its number, its name and the error) in its
 // place and "zodiara-cli: row N: ..." on `err`; rows are counted from 1 after the header.
-// Memory stays flat: one row is held at a time.
+// Rows are computed on `jobs` threads, a chunk of rows at a time, and written in input order;
+// memory stays flat: a few chunks per thread are held at a time.
 // Returns kBatchAllDone, kBatchSomeRefused (also when the header cannot be used or the input
 // stops being CSV: the run ends there, with a message), or kBatchReadOrWriteFailed.
 int RunBatch(std::istream& in, std::ostream& out, std::ostream& err, const BatchOptions& options,

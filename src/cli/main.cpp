@@ -105,9 +105,10 @@ int Save(const std::string& path, const ChartState& state, int zoneIndex) {
 }
 
 int RunBatchFrom(const std::string& path, const std::string& format, bool withReading, Engine engine,
-                 HouseSystem houses) {
+                 HouseSystem houses, unsigned jobs) {
     cli::BatchOptions options;
     options.houses = houses;
+    options.jobs = jobs;
     options.format = format == "csv" ? cli::BatchFormat::Csv : cli::BatchFormat::JsonLines;
     options.withReading = withReading;
     options.engine = engine;
@@ -187,6 +188,10 @@ int main(int argc, char** argv) {
                    "or write failure")
         ->option_text("FILE.csv");
     app.add_flag("--with-reading", withReading, "In a batch's JSON Lines, each birth's reading too");
+    unsigned jobs = 0;
+    app.add_option("--jobs,-j", jobs, "Threads computing a batch's rows (default: one per processor)")
+        ->check(CLI::Range(1u, 1024u))
+        ->option_text("N");
     app.add_flag("--zones", listZones, "List the 71 time zones: index, tab, name");
     app.add_flag("--precise", precise, "True positions of date from the Swiss Ephemeris");
     cli::DetailsOptions detailsOptions;
@@ -218,8 +223,9 @@ int main(int argc, char** argv) {
         if (format == "text" || format == "ansi")
             return Refuse("--batch writes --format json (JSON Lines) or csv, not " + format);
         if (withReading && format == "csv") return Refuse("--with-reading is for JSON Lines, not --format csv");
-        return RunBatchFrom(batchPath, format, withReading, engine, cli::HouseSystemOf(detailsOptions));
+        return RunBatchFrom(batchPath, format, withReading, engine, cli::HouseSystemOf(detailsOptions), jobs);
     }
+    if (app.count("--jobs") > 0) return Refuse("--jobs is for --batch");
     if (format == "csv") return Refuse("--format csv is for --batch");
     if (withReading) return Refuse("--with-reading is for --batch (--format json always has the reading)");
 

@@ -8,8 +8,8 @@
 // solution near the poles (where some degrees of the ecliptic never rise or set): there the
 // cusps are Porphyry's and the result says so.
 //
-// Thread safety: the ephemeris library keeps library-wide state; call from the one thread
-// that computes charts, as for the precise positions.
+// Threads: the ephemeris library keeps its state per thread (see precise.h); several threads
+// may compute houses at once.
 
 #include <array>
 #include <optional>

@@ -26,13 +26,22 @@ struct Setup {
     int flags;  // the library's calculation flags: the ephemeris only, everything else default
 };
 
-// Set once, on first use: the library keeps the path until the program ends. Unless both
-// the planet file and the Moon file are found, every body comes from the analytic theory,
-// asked for directly: one source for the whole chart, and no search of the folders on
-// every call.
-const Setup& EphemerisSetup() {
-    static const Setup setup = [] {
+// The library keeps its state (the ephemeris path among it) per thread: each thread that
+// computes sets the path once, before its first question.
+void UseEphemerisFolders() {
+    thread_local const bool set = [] {
         swe_set_ephe_path(kPreciseEphemerisPath);
+        return true;
+    }();
+    static_cast<void>(set);
+}
+
+// Chosen once for the process, on first use. Unless both the planet file and the Moon file
+// are found, every body comes from the analytic theory, asked for directly: one source for
+// the whole chart, and no search of the folders on every call.
+const Setup& EphemerisSetup() {
+    UseEphemerisFolders();
+    static const Setup setup = [] {
         if (FromDataFile(SE_SUN) && FromDataFile(SE_MOON)) return Setup{PreciseEphemeris::DataFiles, SEFLG_SWIEPH};
         return Setup{PreciseEphemeris::Moshier, SEFLG_MOSEPH};
     }();

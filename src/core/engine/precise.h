@@ -9,9 +9,10 @@
 // theory (Moshier); for a date no data file covers, the library itself falls back to the
 // analytic theory. The two agree to about one arcsecond over 1901..2050.
 //
-// Thread safety: the Swiss Ephemeris keeps its state (ephemeris path, open files, caches)
-// in library-wide variables (per thread in Debian's build). The program computes charts on
-// one thread only; call these functions from that thread, never from two threads at once.
+// Threads: the Swiss Ephemeris keeps its state (ephemeris path, open files, caches) per
+// thread in Debian's build. Each thread that asks sets the ephemeris folders once; the source
+// (data files or analytic theory) is chosen once for the process, so every thread computes
+// alike. Several threads may compute charts at once.
 // The environment variable SE_EPHE_PATH, when set, overrides the ephemeris folder (a rule of
 // the library).
 
