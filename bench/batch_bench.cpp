@@ -2,14 +2,18 @@
 // with its chart, angles and houses, essential dignities and one line of JSON Lines written
 // to a stream that keeps nothing. As a yardstick, in the same run, the Swiss Ephemeris
 // computes only the ten positions of the same births (swe_calc_ut for the Sun, the Moon and
-// Mercury..Pluto, with the precise engine's ephemeris setup). Prints both rates and their
-// ratio.
+// Mercury..Pluto, with the precise engine's ephemeris setup). The batch runs twice: on one
+// thread, and on one thread per processor as zodiara-cli does by default. Prints the rates and
+// their ratios to the Swiss Ephemeris's.
 
 #include <swephexp.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <thread>
+#include <algorithm>
 #include <ostream>
 #include <random>
 #include <sstream>
@@ -97,18 +101,27 @@ int main(int argc, char** argv) {
     const Sample sample = MakeSample();
     const int flags = PreciseEphemerisInUse() == PreciseEphemeris::DataFiles ? SEFLG_SWIEPH : SEFLG_MOSEPH;
 
-    // The batch, end to end.
-    std::istringstream in(sample.csv);
-    CountingBuffer sinkBuffer;
-    std::ostream out(&sinkBuffer);
-    std::ostringstream err;
-    const auto batchStart = Clock::now();
-    const int status = cli::RunBatch(in, out, err, cli::BatchOptions{}, cli::SharedAtlas);
-    const double batchSeconds = Seconds(Clock::now() - batchStart);
-    if (status != cli::kBatchAllDone) {
-        std::fprintf(stderr, "batch failed (%d): %s\n", status, err.str().c_str());
-        return 1;
-    }
+    // The batch, end to end; nullopt when it fails.
+    const auto runBatch = [&](unsigned jobs, std::size_t& bytes) -> std::optional<double> {
+        std::istringstream in(sample.csv);
+        CountingBuffer sinkBuffer;
+        std::ostream out(&sinkBuffer);
+        std::ostringstream err;
+        cli::BatchOptions options;
+        options.jobs = jobs;
+        const auto start = Clock::now();
+        const int status = cli::RunBatch(in, out, err, options, cli::SharedAtlas);
+        const double seconds = Seconds(Clock::now() - start);
+        if (status != cli::kBatchAllDone) {
+            std::fprintf(stderr, "batch failed (%d): %s\n", status, err.str().c_str());
+            return std::nullopt;
+        }
+        bytes = sinkBuffer.bytes;
+        return seconds;
+    };
+    std::size_t bytes = 0;
+    const std::optional<double> oneThreadSeconds = runBatch(1, bytes);
+    if (!oneThreadSeconds) return 1;
 
     // The Swiss Ephemeris: the ten positions only.
     double position[6];
@@ -125,13 +138,22 @@ int main(int argc, char** argv) {
         }
     const double sweSeconds = Seconds(Clock::now() - sweStart);
 
-    const double batchRate = kBirthCount / batchSeconds;
+    const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+    const std::optional<double> allThreadsSeconds = runBatch(0, bytes);
+    if (!allThreadsSeconds) return 1;
+
     const double sweRate = kBirthCount / sweSeconds;
-    std::printf("batch (CSV in, chart, angles, houses, essential dignities, JSON Lines out): %d births in %.3f s, "
-                "%.0f births/s, %.1f MB written\n",
-                kBirthCount, batchSeconds, batchRate, static_cast<double>(sinkBuffer.bytes) / 1e6);
+    const auto report = [&](const char* what, double seconds) {
+        const double rate = kBirthCount / seconds;
+        std::printf("batch on %s (CSV in, chart, angles, houses, essential dignities, JSON Lines out): %d births in "
+                    "%.3f s, %.0f births/s, %.2fx the swiss ephemeris (at least 4 wanted)\n",
+                    what, kBirthCount, seconds, rate, rate / sweRate);
+    };
     std::printf("swiss ephemeris (ten positions, %s): %.3f s, %.0f births/s (checksum %.0f)\n",
                 flags == SEFLG_SWIEPH ? "data files" : "Moshier", sweSeconds, sweRate, checksum);
-    std::printf("batch / swiss ephemeris: %.2f (at least 4 wanted)\n", batchRate / sweRate);
+    report("1 thread", *oneThreadSeconds);
+    const std::string allThreads = std::to_string(threads) + " threads (one per processor, the default)";
+    report(allThreads.c_str(), *allThreadsSeconds);
+    std::printf("%.1f MB of JSON Lines written per run\n", static_cast<double>(bytes) / 1e6);
     return 0;
 }
