@@ -1,6 +1,7 @@
 #include "batch.h"
 
 #include <fmt/format.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <array>
@@ -356,9 +357,17 @@ private:
     std::vector<std::thread> threads_;
 };
 
+// The processors this process may run on (as nproc counts them: a CPU affinity mask or a
+// container's cpuset is respected).
+unsigned ProcessorsAvailable() {
+    cpu_set_t processors;
+    if (sched_getaffinity(0, sizeof processors, &processors) == 0) return static_cast<unsigned>(CPU_COUNT(&processors));
+    return std::thread::hardware_concurrency();
+}
+
 unsigned ComputingThreadCount(unsigned jobs) {
     if (jobs > 0) return jobs;
-    return std::max(1u, std::thread::hardware_concurrency());
+    return std::max(1u, ProcessorsAvailable());
 }
 
 }  // namespace
