@@ -1,9 +1,8 @@
 #include "json_writer.h"
 
-#include <array>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 
 #include <nlohmann/json.hpp>
 
@@ -12,88 +11,56 @@
 namespace zodiara::cli {
 namespace {
 
-// Short pieces are put together on the stack and appended at once.
-constexpr std::size_t kShortPiece = 120;
+// The longest number either way: nlohmann's formatting asks for 23 bytes, an integer takes 20.
+constexpr std::size_t kNumberRoom = 32;
 
-bool NeedsLibrary(std::string_view text) {
-    for (const char c : text)
-        if (c < 0x20 || c > 0x7E || c == '"' || c == '\\') return true;
-    return false;
-}
+// Whole numbers below 10^15 are written as nlohmann writes them, the integer and ".0",
+// without working out their shortest digits.
+constexpr double kWholeLimit = 1e15;
 
 }  // namespace
 
-JsonWriter& JsonWriter::Key(std::string_view key) {
-    if (key.size() > kShortPiece) {
-        Separate();
-        out_.append(1, '"').append(key).append("\":");
-    } else {
-        std::array<char, kShortPiece + 4> buffer;
-        char* p = buffer.data();
-        if (needsComma_) *p++ = ',';
-        *p++ = '"';
-        std::memcpy(p, key.data(), key.size());
-        p += key.size();
-        *p++ = '"';
-        *p++ = ':';
-        out_.append(buffer.data(), static_cast<std::size_t>(p - buffer.data()));
-    }
-    needsComma_ = false;
-    return *this;
+void JsonWriter::Flush() {
+    out_.append(buffer_.data(), static_cast<std::size_t>(cursor_ - buffer_.data()));
+    cursor_ = buffer_.data();
 }
 
-void JsonWriter::String(std::string_view text) {
-    // Printable ASCII other than the quote and the backslash is written as it is; anything
-    // else goes through the library, so that escapes and replacements are its own.
-    if (NeedsLibrary(text)) {
-        Separate();
-        out_ += JsonString(text);
-    } else if (text.size() > kShortPiece) {
-        Separate();
+void JsonWriter::LongPiece(std::string_view key, std::string_view after) {
+    Flush();
+    if (needsComma_) out_ += ',';
+    out_.append(1, '"').append(key).append(after);
+    needsComma_ = false;
+}
+
+void JsonWriter::OtherString(std::string_view text) {
+    // Anything but plain ASCII goes through the library, so that escapes and replacements are its own.
+    Flush();
+    if (needsComma_) out_ += ',';
+    if (std::all_of(text.begin(), text.end(), IsPlain))
         out_.append(1, '"').append(text).append(1, '"');
-    } else {
-        std::array<char, kShortPiece + 3> buffer;
-        char* p = buffer.data();
-        if (needsComma_) *p++ = ',';
-        *p++ = '"';
-        std::memcpy(p, text.data(), text.size());
-        p += text.size();
-        *p++ = '"';
-        out_.append(buffer.data(), static_cast<std::size_t>(p - buffer.data()));
-    }
+    else
+        out_ += JsonString(text);
     needsComma_ = true;
 }
 
 void JsonWriter::Number(double value) {
-    std::array<char, 64> buffer;
-    char* p = buffer.data();
-    if (needsComma_) *p++ = ',';
-    if (std::isfinite(value)) {
-        p = nlohmann::detail::to_chars(p, buffer.data() + buffer.size(), value);
+    char* p = Comma(Room(kNumberRoom));
+    if (!std::isfinite(value)) {
+        p = Copy(p, "null");
+    } else if (std::fabs(value) < kWholeLimit && std::trunc(value) == value) {
+        if (std::signbit(value)) *p++ = '-';
+        p = std::to_chars(p, p + kNumberRoom, static_cast<std::uint64_t>(std::fabs(value))).ptr;
+        p = Copy(p, ".0");
     } else {
-        std::memcpy(p, "null", 4);
-        p += 4;
+        p = nlohmann::detail::to_chars(p, p + kNumberRoom, value);
     }
-    out_.append(buffer.data(), static_cast<std::size_t>(p - buffer.data()));
+    cursor_ = p;
     needsComma_ = true;
 }
 
 void JsonWriter::Integer(std::int64_t value) {
-    std::array<char, 24> buffer;
-    char* p = buffer.data();
-    if (needsComma_) *p++ = ',';
-    p = std::to_chars(p, buffer.data() + buffer.size(), value).ptr;
-    out_.append(buffer.data(), static_cast<std::size_t>(p - buffer.data()));
-    needsComma_ = true;
-}
-
-void JsonWriter::Bool(bool value) {
-    out_ += needsComma_ ? (value ? ",true" : ",false") : (value ? "true" : "false");
-    needsComma_ = true;
-}
-
-void JsonWriter::Null() {
-    out_ += needsComma_ ? ",null" : "null";
+    char* p = Comma(Room(kNumberRoom));
+    cursor_ = std::to_chars(p, p + kNumberRoom, value).ptr;
     needsComma_ = true;
 }
 

@@ -106,15 +106,9 @@ nlohmann::ordered_json ChartJson(const ChartOutput& chart, bool withReading) {
     return root;
 }
 
-// ChartJson's tree, written straight into `out` in the same order.
-void WriteChartJson(std::string& out, const ChartOutput& chart, bool withReading) {
-    JsonWriter json(out);
+// ChartJson's tree, written in the same order.
+void WriteBirthJson(JsonWriter& json, const BirthData& b, const BirthClock& clock) {
     json.BeginObject();
-    json.Key("schema").Integer(2);
-    json.Key("engine").String(chart.engine);
-
-    const BirthData& b = chart.state.birth;
-    json.Key("birth").BeginObject();
     json.Key("Name").String(b.Name);
     json.Key("Month").Integer(b.Month);
     json.Key("Day").Integer(b.Day);
@@ -135,7 +129,6 @@ void WriteChartJson(std::string& out, const ChartOutput& chart, bool withReading
     json.Key("City").String(b.City);
     json.Key("State").String(b.State);
     json.Key("Country").String(b.Country);
-    const BirthClock& clock = chart.clock;
     json.Key("utc_offset_minutes").Integer(clock.zoneIndex ? ZoneOffsetMinutes(*clock.zoneIndex) : clock.offsetMinutes);
     json.Key("dst").Bool(b.IsDaylightSaving != kFalse);
     json.Key("latitude").Number(LatitudeDeg(b));
@@ -150,36 +143,48 @@ void WriteChartJson(std::string& out, const ChartOutput& chart, bool withReading
         json.Key("zone").String(clock.zone);
     }
     json.EndObject();
+}
 
+void WriteBodyJson(JsonWriter& json, const ChartOutput& chart, Body body) {
     const ChartResult& result = chart.state.result;
-    json.Key("bodies").BeginArray();
-    for (const Body body : kBodies) {
+    json.BeginObject();
+    json.Key("name").String(result.BodyNames[body]);
+    json.Key("position").String(result.BodyPositions[body]);
+    json.Key("sign").String(SignOfPosition(result.BodyPositions[body]));
+    json.Key("longitude").Number(chart.state.Longitude(body));
+    json.Key("dignity").String(DignityName(chart.state.reading.BodyDignity[body]));
+    if (chart.details) WriteBodyDetailsJson(json, *chart.details, body);
+    json.EndObject();
+}
+
+void WriteReadingJson(JsonWriter& json, const std::vector<TextRun>& reading) {
+    json.BeginArray();
+    for (const TextRun& run : reading) {
         json.BeginObject();
-        json.Key("name").String(result.BodyNames[body]);
-        json.Key("position").String(result.BodyPositions[body]);
-        json.Key("sign").String(SignOfPosition(result.BodyPositions[body]));
-        json.Key("longitude").Number(chart.state.Longitude(body));
-        json.Key("dignity").String(DignityName(chart.state.reading.BodyDignity[body]));
-        if (chart.details) WriteBodyDetailsJson(json, *chart.details, body);
+        json.Key("text").String(run.text);
+        json.Key("bold").Bool(run.bold);
+        json.Key("colour").Integer(run.colour);
+        json.Key("rgb").String(RgbText(run.colour));
         json.EndObject();
     }
     json.EndArray();
+}
 
+void WriteChartJson(JsonWriter& json, const ChartOutput& chart, bool withReading) {
+    json.BeginObject();
+    json.Key("schema").Integer(2);
+    json.Key("engine").String(chart.engine);
+    json.Key("birth");
+    WriteBirthJson(json, chart.state.birth, chart.clock);
+    json.Key("bodies").BeginArray();
+    for (const Body body : kBodies) WriteBodyJson(json, chart, body);
+    json.EndArray();
     if (withReading) {
-        json.Key("reading").BeginArray();
-        for (const TextRun& run : chart.reading) {
-            json.BeginObject();
-            json.Key("text").String(run.text);
-            json.Key("bold").Bool(run.bold);
-            json.Key("colour").Integer(run.colour);
-            json.Key("rgb").String(RgbText(run.colour));
-            json.EndObject();
-        }
-        json.EndArray();
+        json.Key("reading");
+        WriteReadingJson(json, chart.reading);
     }
     if (chart.details) WriteDetailsJson(json, *chart.details);
     json.EndObject();
-    out += '\n';
 }
 
 }  // namespace
@@ -196,7 +201,11 @@ std::string FormatJsonLine(const ChartOutput& chart, bool withReading) {
 }
 
 void AppendJsonLine(std::string& line, const ChartOutput& chart, bool withReading) {
-    WriteChartJson(line, chart, withReading);
+    {
+        JsonWriter json(line);
+        WriteChartJson(json, chart, withReading);
+    }
+    line += '\n';
 }
 
 std::string FormatJsonLineFromTree(const ChartOutput& chart, bool withReading) {
