@@ -108,7 +108,7 @@ nlohmann::ordered_json ChartJson(const ChartOutput& chart, bool withReading) {
 
 // ChartJson's tree, written in the same order.
 void WriteBirthJson(JsonWriter& json, const BirthData& b, const BirthClock& clock) {
-    json.BeginObject();
+    json.Key("birth").BeginObject();
     json.Key("Name").String(b.Name);
     json.Key("Month").Integer(b.Month);
     json.Key("Day").Integer(b.Day);
@@ -158,7 +158,7 @@ void WriteBodyJson(JsonWriter& json, const ChartOutput& chart, Body body) {
 }
 
 void WriteReadingJson(JsonWriter& json, const std::vector<TextRun>& reading) {
-    json.BeginArray();
+    json.Key("reading").BeginArray();
     for (const TextRun& run : reading) {
         json.BeginObject();
         json.Key("text").String(run.text);
@@ -174,15 +174,11 @@ void WriteChartJson(JsonWriter& json, const ChartOutput& chart, bool withReading
     json.BeginObject();
     json.Key("schema").Integer(2);
     json.Key("engine").String(chart.engine);
-    json.Key("birth");
     WriteBirthJson(json, chart.state.birth, chart.clock);
     json.Key("bodies").BeginArray();
     for (const Body body : kBodies) WriteBodyJson(json, chart, body);
     json.EndArray();
-    if (withReading) {
-        json.Key("reading");
-        WriteReadingJson(json, chart.reading);
-    }
+    if (withReading) WriteReadingJson(json, chart.reading);
     if (chart.details) WriteDetailsJson(json, *chart.details);
     json.EndObject();
 }
