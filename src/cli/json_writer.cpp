@@ -1,6 +1,7 @@
 #include "json_writer.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -14,6 +15,31 @@ namespace {
 // Whole numbers below 10^15 are written as nlohmann writes them, the integer and ".0",
 // without working out their shortest digits.
 constexpr double kWholeLimit = 1e15;
+
+// How the library writes an ASCII character that is not plain: its escape, or the character
+// itself (DEL). `room` holds a \u escape.
+std::string_view AsciiEscape(char c, std::array<char, 6>& room) {
+    switch (c) {
+        case '"': return "\\\"";
+        case '\\': return "\\\\";
+        case '\b': return "\\b";
+        case '\t': return "\\t";
+        case '\n': return "\\n";
+        case '\f': return "\\f";
+        case '\r': return "\\r";
+        case '\x7F': return "\x7F";
+        default: {
+            constexpr char kHex[] = "0123456789abcdef";
+            const auto byte = static_cast<unsigned char>(c);
+            room = {'\\', 'u', '0', '0', kHex[byte >> 4], kHex[byte & 0xF]};
+            return {room.data(), room.size()};
+        }
+    }
+}
+
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
 
 }  // namespace
 
@@ -47,15 +73,36 @@ void JsonWriter::KeyIntoString(std::string_view key) {
 }
 
 void JsonWriter::OtherString(KeyOrNone key, std::string_view text) {
-    // Anything but plain ASCII goes through the library, so that escapes and replacements are its own.
+    // ASCII is escaped here as the library escapes it; anything else goes through the library,
+    // so that UTF-8 is checked and replaced as it does.
     if (key) KeyIntoString(*key);
-    Flush();
-    if (needsComma_) out_ += ',';
-    if (std::all_of(text.begin(), text.end(), IsPlain))
-        out_.append(1, '"').append(text).append(1, '"');
-    else
+    if (!IsAscii(text)) {
+        Flush();
+        if (needsComma_) out_ += ',';
         out_ += JsonString(text);
+        needsComma_ = true;
+        return;
+    }
+    Piece(needsComma_ ? ",\"" : "\"");
+    std::array<char, 6> room;
+    while (!text.empty()) {
+        const auto plain = static_cast<std::size_t>(std::find_if_not(text.begin(), text.end(), IsPlain) - text.begin());
+        Piece(text.substr(0, plain));
+        text.remove_prefix(plain);
+        if (text.empty()) break;
+        Piece(AsciiEscape(text.front(), room));
+        text.remove_prefix(1);
+    }
+    Piece("\"");
     needsComma_ = true;
+}
+
+void JsonWriter::Piece(std::string_view piece) {
+    if (Reserve(piece.size())) {
+        cursor_ = Copy(cursor_, piece);
+    } else {
+        out_.append(piece);  // longer than the buffer, which Reserve emptied
+    }
 }
 
 }  // namespace zodiara::cli

@@ -166,8 +166,10 @@ private:
     static char* IntegerText(char* p, std::int64_t value);
     // A key and the comma before it straight into the string, after what the buffer holds.
     void KeyIntoString(std::string_view key);
-    // A string that needs escaping, or too long for the buffer, and its key, straight into the string.
+    // A string that needs escaping or is too long for the buffer, and its key.
     void OtherString(KeyOrNone key, std::string_view text);
+    // Text as it is, through the buffer or, when longer, straight into the string.
+    void Piece(std::string_view piece);
 
     std::string& out_;
     std::array<char, kBufferSize> buffer_;

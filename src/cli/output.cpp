@@ -59,10 +59,14 @@ std::string FormatText(const ChartOutput& chart, bool ansi) {
 
 namespace {
 
-// The palette colour as "#RRGGBB".
-std::string RgbText(int palette) {
+// The palette colour as "#RRGGBB", put in `room`; empty for an index not in the palette.
+std::string_view RgbText(int palette, std::array<char, 7>& room) {
     const auto c = PaletteRgb(palette);
-    return c ? fmt::format("#{:02X}{:02X}{:02X}", c->r, c->g, c->b) : std::string();
+    if (!c) return {};
+    constexpr char kHex[] = "0123456789ABCDEF";
+    const auto hex = [&](int value, int shift) { return kHex[(value >> shift) & 0xF]; };
+    room = {'#', hex(c->r, 4), hex(c->r, 0), hex(c->g, 4), hex(c->g, 0), hex(c->b, 4), hex(c->b, 0)};
+    return {room.data(), room.size()};
 }
 
 nlohmann::ordered_json ChartJson(const ChartOutput& chart, bool withReading) {
@@ -98,8 +102,12 @@ nlohmann::ordered_json ChartJson(const ChartOutput& chart, bool withReading) {
     nlohmann::ordered_json root = {{"schema", 2}, {"engine", chart.engine}, {"birth", birth}, {"bodies", bodies}};
     if (withReading) {
         nlohmann::ordered_json reading = nlohmann::ordered_json::array();
+        std::array<char, 7> room;
         for (const TextRun& run : chart.reading)
-            reading.push_back({{"text", run.text}, {"bold", run.bold}, {"colour", run.colour}, {"rgb", RgbText(run.colour)}});
+            reading.push_back({{"text", run.text},
+                               {"bold", run.bold},
+                               {"colour", run.colour},
+                               {"rgb", std::string(RgbText(run.colour, room))}});
         root["reading"] = std::move(reading);
     }
     if (chart.details) AddDetailsJson(root, *chart.details);
@@ -159,12 +167,13 @@ void WriteBodyJson(JsonWriter& json, const ChartOutput& chart, Body body) {
 
 void WriteReadingJson(JsonWriter& json, const std::vector<TextRun>& reading) {
     json.Key("reading").BeginArray();
+    std::array<char, 7> room;
     for (const TextRun& run : reading) {
         json.BeginObject();
         json.Key("text").String(run.text);
         json.Key("bold").Bool(run.bold);
         json.Key("colour").Integer(run.colour);
-        json.Key("rgb").String(RgbText(run.colour));
+        json.Key("rgb").String(RgbText(run.colour, room));
         json.EndObject();
     }
     json.EndArray();

@@ -26,8 +26,22 @@ std::string LibraryDump(const nlohmann::json& value) {
     return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+// Every ASCII character, and a long text of lines ending in CR LF as the reading's are.
+std::string AllAscii() {
+    std::string text;
+    for (int c = 0; c < 0x80; ++c) text += static_cast<char>(c);
+    return text;
+}
+std::string ManyLines() {
+    std::string text;
+    for (int line = 0; line < 200; ++line) text += "A planet will be happy in this position.\r\n";
+    return text;
+}
+
 TEST(BatchJson, WrittenStringsAndNumbersAreTheLibrarysText) {
     const std::string strings[] = {
+        AllAscii(),
+        ManyLines(),
         "",
         "plain ASCII ~ text",
         "quote \" backslash \\ slash /",
