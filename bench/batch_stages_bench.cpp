@@ -88,7 +88,11 @@ void ChartDetails(benchmark::State& s) {
 }
 BENCHMARK(ChartDetails);
 
+// The line of each chart in turn. With all the sample's charts, its data comes from memory;
+// with a few, it stays in the cache, as a batch row's does when its line is written right
+// after its chart was worked out.
 void JsonLine(benchmark::State& s) {
+    const auto charts = static_cast<std::size_t>(s.range(0));
     const auto states = States();
     const auto requests = Requests();
     std::vector<Result<zodiara::ChartDetails>> details;
@@ -97,14 +101,14 @@ void JsonLine(benchmark::State& s) {
     std::string line;
     std::size_t i = 0;
     for (auto _ : s) {
-        const std::size_t k = i++ % kSampleSize;
+        const std::size_t k = i++ % charts;
         const cli::ChartOutput chart{states[k], noReading, "defined", requests[k].clock, &details[k]};
         line.clear();
         cli::AppendJsonLine(line, chart, false);
         benchmark::DoNotOptimize(line.data());
     }
 }
-BENCHMARK(JsonLine);
+BENCHMARK(JsonLine)->ArgName("charts")->Arg(kSampleSize)->Arg(16);
 
 }  // namespace
 

@@ -170,6 +170,68 @@ void AddDetailsJson(Json& root, const Result<ChartDetails>& details) {
     root["aspects"] = AspectsJson(details->aspects);
 }
 
+namespace {
+
+void WriteEssentialJson(JsonWriter& json, const std::optional<EssentialDignities>& d) {
+    if (!d) return json.Key("essential").Null();
+    json.Key("essential").BeginObject();
+    json.Key("domicile").Bool(d->domicile);
+    json.Key("exaltation").Bool(d->exaltation);
+    if (d->triplicity)
+        json.Key("triplicity").String(TriplicityRoleName(*d->triplicity));
+    else
+        json.Key("triplicity").Null();
+    json.Key("term").Bool(d->term);
+    json.Key("face").Bool(d->face);
+    json.Key("detriment").Bool(d->detriment);
+    json.Key("fall").Bool(d->fall);
+    json.Key("peregrine").Bool(d->peregrine);
+    json.Key("score").Integer(d->score);
+    json.EndObject();
+}
+
+void WriteHousesJson(JsonWriter& json, const HouseCusps& houses) {
+    json.Key("houses").BeginObject();
+    json.Key("system").String(HouseSystemName(houses.system));
+    json.Key("cusps").BeginArray();
+    for (const double cusp : houses.cuspsDeg) json.Number(cusp);
+    json.EndArray();
+    if (houses.fallback) json.Key("fallback").String(HouseSystemName(*houses.fallback));
+    json.EndObject();
+}
+
+void WriteBodyPairJson(JsonWriter& json, Body first, Body second) {
+    json.Key("bodies").BeginArray();
+    json.String(BodyName(first));
+    json.String(BodyName(second));
+    json.EndArray();
+}
+
+void WriteReceptionsJson(JsonWriter& json, const std::vector<MutualReception>& receptions) {
+    json.Key("receptions").BeginArray();
+    for (const MutualReception& r : receptions) {
+        json.BeginObject();
+        WriteBodyPairJson(json, r.first, r.second);
+        json.Key("kind").String(ReceptionKindName(r.kind));
+        json.EndObject();
+    }
+    json.EndArray();
+}
+
+void WriteAspectsJson(JsonWriter& json, const std::vector<Aspect>& aspects) {
+    json.Key("aspects").BeginArray();
+    for (const Aspect& a : aspects) {
+        json.BeginObject();
+        WriteBodyPairJson(json, a.first, a.second);
+        json.Key("kind").String(AspectName(a.kind));
+        json.Key("orb").Number(a.orbDeg);
+        json.EndObject();
+    }
+    json.EndArray();
+}
+
+}  // namespace
+
 void WriteBodyDetailsJson(JsonWriter& json, const Result<ChartDetails>& details, Body body) {
     if (!details) {
         json.Key("house").Null();
@@ -177,25 +239,7 @@ void WriteBodyDetailsJson(JsonWriter& json, const Result<ChartDetails>& details,
         return;
     }
     json.Key("house").Integer(details->house[body]);
-    json.Key("essential");
-    if (const auto& d = details->dignities[body].dignities) {
-        json.BeginObject();
-        json.Key("domicile").Bool(d->domicile);
-        json.Key("exaltation").Bool(d->exaltation);
-        if (d->triplicity)
-            json.Key("triplicity").String(TriplicityRoleName(*d->triplicity));
-        else
-            json.Key("triplicity").Null();
-        json.Key("term").Bool(d->term);
-        json.Key("face").Bool(d->face);
-        json.Key("detriment").Bool(d->detriment);
-        json.Key("fall").Bool(d->fall);
-        json.Key("peregrine").Bool(d->peregrine);
-        json.Key("score").Integer(d->score);
-        json.EndObject();
-    } else {
-        json.Null();
-    }
+    WriteEssentialJson(json, details->dignities[body].dignities);
     if (const auto& precise = details->preciseSign[body]) json.Key("precise_sign").String(SignAbbreviation(*precise));
 }
 
@@ -208,41 +252,10 @@ void WriteDetailsJson(JsonWriter& json, const Result<ChartDetails>& details) {
     json.Key("ascendant").Number(details->houses.ascendantDeg);
     json.Key("midheaven").Number(details->houses.midheavenDeg);
     json.EndObject();
-
-    json.Key("houses").BeginObject();
-    json.Key("system").String(HouseSystemName(details->houses.system));
-    json.Key("cusps").BeginArray();
-    for (const double cusp : details->houses.cuspsDeg) json.Number(cusp);
-    json.EndArray();
-    if (details->houses.fallback) json.Key("fallback").String(HouseSystemName(*details->houses.fallback));
-    json.EndObject();
-
+    WriteHousesJson(json, details->houses);
     json.Key("sect").String(SectName(details->sect));
-
-    json.Key("receptions").BeginArray();
-    for (const MutualReception& r : details->receptions) {
-        json.BeginObject();
-        json.Key("bodies").BeginArray();
-        json.String(BodyName(r.first));
-        json.String(BodyName(r.second));
-        json.EndArray();
-        json.Key("kind").String(ReceptionKindName(r.kind));
-        json.EndObject();
-    }
-    json.EndArray();
-
-    json.Key("aspects").BeginArray();
-    for (const Aspect& a : details->aspects) {
-        json.BeginObject();
-        json.Key("bodies").BeginArray();
-        json.String(BodyName(a.first));
-        json.String(BodyName(a.second));
-        json.EndArray();
-        json.Key("kind").String(AspectName(a.kind));
-        json.Key("orb").Number(a.orbDeg);
-        json.EndObject();
-    }
-    json.EndArray();
+    WriteReceptionsJson(json, details->receptions);
+    WriteAspectsJson(json, details->aspects);
 }
 
 std::string FormatDetailsText(const ChartDetails& details, bool ansi) {

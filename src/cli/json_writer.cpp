@@ -1,9 +1,9 @@
 #include "json_writer.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 
 #include <nlohmann/json.hpp>
 
@@ -12,89 +12,97 @@
 namespace zodiara::cli {
 namespace {
 
-// Short pieces are put together on the stack and appended at once.
-constexpr std::size_t kShortPiece = 120;
+// Whole numbers below 10^15 are written as nlohmann writes them, the integer and ".0",
+// without working out their shortest digits.
+constexpr double kWholeLimit = 1e15;
 
-bool NeedsLibrary(std::string_view text) {
-    for (const char c : text)
-        if (c < 0x20 || c > 0x7E || c == '"' || c == '\\') return true;
-    return false;
+// How the library writes an ASCII character that is not plain: its escape, or the character
+// itself (DEL). `room` holds a \u escape.
+std::string_view AsciiEscape(char c, std::array<char, 6>& room) {
+    switch (c) {
+        case '"': return "\\\"";
+        case '\\': return "\\\\";
+        case '\b': return "\\b";
+        case '\t': return "\\t";
+        case '\n': return "\\n";
+        case '\f': return "\\f";
+        case '\r': return "\\r";
+        case '\x7F': return "\x7F";
+        default: {
+            constexpr char kHex[] = "0123456789abcdef";
+            const auto byte = static_cast<unsigned char>(c);
+            room = {'\\', 'u', '0', '0', kHex[byte >> 4], kHex[byte & 0xF]};
+            return {room.data(), room.size()};
+        }
+    }
+}
+
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 }  // namespace
 
-JsonWriter& JsonWriter::Key(std::string_view key) {
-    if (key.size() > kShortPiece) {
-        Separate();
-        out_.append(1, '"').append(key).append("\":");
-    } else {
-        std::array<char, kShortPiece + 4> buffer;
-        char* p = buffer.data();
-        if (needsComma_) *p++ = ',';
-        *p++ = '"';
-        std::memcpy(p, key.data(), key.size());
-        p += key.size();
-        *p++ = '"';
-        *p++ = ':';
-        out_.append(buffer.data(), static_cast<std::size_t>(p - buffer.data()));
+void JsonWriter::Flush() {
+    out_.append(buffer_.data(), static_cast<std::size_t>(cursor_ - buffer_.data()));
+    cursor_ = buffer_.data();
+}
+
+char* JsonWriter::NumberText(char* p, double value) {
+    if (!std::isfinite(value)) return Copy(p, "null");
+    if (std::fabs(value) < kWholeLimit) {
+        const auto whole = static_cast<std::int64_t>(value);
+        if (static_cast<double>(whole) == value) {
+            if (std::signbit(value)) *p++ = '-';  // -0.0 as well
+            p = std::to_chars(p, p + kNumberSize, static_cast<std::uint64_t>(whole < 0 ? -whole : whole)).ptr;
+            return Copy(p, ".0");
+        }
     }
+    return nlohmann::detail::to_chars(p, p + kNumberSize, value);
+}
+
+char* JsonWriter::IntegerText(char* p, std::int64_t value) {
+    return std::to_chars(p, p + kNumberSize, value).ptr;
+}
+
+void JsonWriter::KeyIntoString(std::string_view key) {
+    Flush();
+    if (needsComma_) out_ += ',';
+    out_.append(1, '"').append(key).append("\":");
     needsComma_ = false;
-    return *this;
 }
 
-void JsonWriter::String(std::string_view text) {
-    // Printable ASCII other than the quote and the backslash is written as it is; anything
-    // else goes through the library, so that escapes and replacements are its own.
-    if (NeedsLibrary(text)) {
-        Separate();
+void JsonWriter::OtherString(KeyOrNone key, std::string_view text) {
+    // ASCII is escaped here as the library escapes it; anything else goes through the library,
+    // so that UTF-8 is checked and replaced as it does.
+    if (key) KeyIntoString(*key);
+    if (!IsAscii(text)) {
+        Flush();
+        if (needsComma_) out_ += ',';
         out_ += JsonString(text);
-    } else if (text.size() > kShortPiece) {
-        Separate();
-        out_.append(1, '"').append(text).append(1, '"');
-    } else {
-        std::array<char, kShortPiece + 3> buffer;
-        char* p = buffer.data();
-        if (needsComma_) *p++ = ',';
-        *p++ = '"';
-        std::memcpy(p, text.data(), text.size());
-        p += text.size();
-        *p++ = '"';
-        out_.append(buffer.data(), static_cast<std::size_t>(p - buffer.data()));
+        needsComma_ = true;
+        return;
     }
-    needsComma_ = true;
-}
-
-void JsonWriter::Number(double value) {
-    std::array<char, 64> buffer;
-    char* p = buffer.data();
-    if (needsComma_) *p++ = ',';
-    if (std::isfinite(value)) {
-        p = nlohmann::detail::to_chars(p, buffer.data() + buffer.size(), value);
-    } else {
-        std::memcpy(p, "null", 4);
-        p += 4;
+    Piece(needsComma_ ? ",\"" : "\"");
+    std::array<char, 6> room;
+    while (!text.empty()) {
+        const auto plain = static_cast<std::size_t>(std::find_if_not(text.begin(), text.end(), IsPlain) - text.begin());
+        Piece(text.substr(0, plain));
+        text.remove_prefix(plain);
+        if (text.empty()) break;
+        Piece(AsciiEscape(text.front(), room));
+        text.remove_prefix(1);
     }
-    out_.append(buffer.data(), static_cast<std::size_t>(p - buffer.data()));
+    Piece("\"");
     needsComma_ = true;
 }
 
-void JsonWriter::Integer(std::int64_t value) {
-    std::array<char, 24> buffer;
-    char* p = buffer.data();
-    if (needsComma_) *p++ = ',';
-    p = std::to_chars(p, buffer.data() + buffer.size(), value).ptr;
-    out_.append(buffer.data(), static_cast<std::size_t>(p - buffer.data()));
-    needsComma_ = true;
-}
-
-void JsonWriter::Bool(bool value) {
-    out_ += needsComma_ ? (value ? ",true" : ",false") : (value ? "true" : "false");
-    needsComma_ = true;
-}
-
-void JsonWriter::Null() {
-    out_ += needsComma_ ? ",null" : "null";
-    needsComma_ = true;
+void JsonWriter::Piece(std::string_view piece) {
+    if (Reserve(piece.size())) {
+        cursor_ = Copy(cursor_, piece);
+    } else {
+        out_.append(piece);  // longer than the buffer, which Reserve emptied
+    }
 }
 
 }  // namespace zodiara::cli

@@ -59,10 +59,14 @@ std::string FormatText(const ChartOutput& chart, bool ansi) {
 
 namespace {
 
-// The palette colour as "#RRGGBB".
-std::string RgbText(int palette) {
+// The palette colour as "#RRGGBB", put in `room`; empty for an index not in the palette.
+std::string_view RgbText(int palette, std::array<char, 7>& room) {
     const auto c = PaletteRgb(palette);
-    return c ? fmt::format("#{:02X}{:02X}{:02X}", c->r, c->g, c->b) : std::string();
+    if (!c) return {};
+    constexpr char kHex[] = "0123456789ABCDEF";
+    const auto hex = [&](int value, int shift) { return kHex[(value >> shift) & 0xF]; };
+    room = {'#', hex(c->r, 4), hex(c->r, 0), hex(c->g, 4), hex(c->g, 0), hex(c->b, 4), hex(c->b, 0)};
+    return {room.data(), room.size()};
 }
 
 nlohmann::ordered_json ChartJson(const ChartOutput& chart, bool withReading) {
@@ -98,22 +102,20 @@ nlohmann::ordered_json ChartJson(const ChartOutput& chart, bool withReading) {
     nlohmann::ordered_json root = {{"schema", 2}, {"engine", chart.engine}, {"birth", birth}, {"bodies", bodies}};
     if (withReading) {
         nlohmann::ordered_json reading = nlohmann::ordered_json::array();
+        std::array<char, 7> room;
         for (const TextRun& run : chart.reading)
-            reading.push_back({{"text", run.text}, {"bold", run.bold}, {"colour", run.colour}, {"rgb", RgbText(run.colour)}});
+            reading.push_back({{"text", run.text},
+                               {"bold", run.bold},
+                               {"colour", run.colour},
+                               {"rgb", std::string(RgbText(run.colour, room))}});
         root["reading"] = std::move(reading);
     }
     if (chart.details) AddDetailsJson(root, *chart.details);
     return root;
 }
 
-// ChartJson's tree, written straight into `out` in the same order.
-void WriteChartJson(std::string& out, const ChartOutput& chart, bool withReading) {
-    JsonWriter json(out);
-    json.BeginObject();
-    json.Key("schema").Integer(2);
-    json.Key("engine").String(chart.engine);
-
-    const BirthData& b = chart.state.birth;
+// ChartJson's tree, written in the same order.
+void WriteBirthJson(JsonWriter& json, const BirthData& b, const BirthClock& clock) {
     json.Key("birth").BeginObject();
     json.Key("Name").String(b.Name);
     json.Key("Month").Integer(b.Month);
@@ -135,7 +137,6 @@ void WriteChartJson(std::string& out, const ChartOutput& chart, bool withReading
     json.Key("City").String(b.City);
     json.Key("State").String(b.State);
     json.Key("Country").String(b.Country);
-    const BirthClock& clock = chart.clock;
     json.Key("utc_offset_minutes").Integer(clock.zoneIndex ? ZoneOffsetMinutes(*clock.zoneIndex) : clock.offsetMinutes);
     json.Key("dst").Bool(b.IsDaylightSaving != kFalse);
     json.Key("latitude").Number(LatitudeDeg(b));
@@ -150,36 +151,45 @@ void WriteChartJson(std::string& out, const ChartOutput& chart, bool withReading
         json.Key("zone").String(clock.zone);
     }
     json.EndObject();
+}
 
+void WriteBodyJson(JsonWriter& json, const ChartOutput& chart, Body body) {
     const ChartResult& result = chart.state.result;
-    json.Key("bodies").BeginArray();
-    for (const Body body : kBodies) {
+    json.BeginObject();
+    json.Key("name").String(result.BodyNames[body]);
+    json.Key("position").String(result.BodyPositions[body]);
+    json.Key("sign").String(SignOfPosition(result.BodyPositions[body]));
+    json.Key("longitude").Number(chart.state.Longitude(body));
+    json.Key("dignity").String(DignityName(chart.state.reading.BodyDignity[body]));
+    if (chart.details) WriteBodyDetailsJson(json, *chart.details, body);
+    json.EndObject();
+}
+
+void WriteReadingJson(JsonWriter& json, const std::vector<TextRun>& reading) {
+    json.Key("reading").BeginArray();
+    std::array<char, 7> room;
+    for (const TextRun& run : reading) {
         json.BeginObject();
-        json.Key("name").String(result.BodyNames[body]);
-        json.Key("position").String(result.BodyPositions[body]);
-        json.Key("sign").String(SignOfPosition(result.BodyPositions[body]));
-        json.Key("longitude").Number(chart.state.Longitude(body));
-        json.Key("dignity").String(DignityName(chart.state.reading.BodyDignity[body]));
-        if (chart.details) WriteBodyDetailsJson(json, *chart.details, body);
+        json.Key("text").String(run.text);
+        json.Key("bold").Bool(run.bold);
+        json.Key("colour").Integer(run.colour);
+        json.Key("rgb").String(RgbText(run.colour, room));
         json.EndObject();
     }
     json.EndArray();
+}
 
-    if (withReading) {
-        json.Key("reading").BeginArray();
-        for (const TextRun& run : chart.reading) {
-            json.BeginObject();
-            json.Key("text").String(run.text);
-            json.Key("bold").Bool(run.bold);
-            json.Key("colour").Integer(run.colour);
-            json.Key("rgb").String(RgbText(run.colour));
-            json.EndObject();
-        }
-        json.EndArray();
-    }
+void WriteChartJson(JsonWriter& json, const ChartOutput& chart, bool withReading) {
+    json.BeginObject();
+    json.Key("schema").Integer(2);
+    json.Key("engine").String(chart.engine);
+    WriteBirthJson(json, chart.state.birth, chart.clock);
+    json.Key("bodies").BeginArray();
+    for (const Body body : kBodies) WriteBodyJson(json, chart, body);
+    json.EndArray();
+    if (withReading) WriteReadingJson(json, chart.reading);
     if (chart.details) WriteDetailsJson(json, *chart.details);
     json.EndObject();
-    out += '\n';
 }
 
 }  // namespace
@@ -196,7 +206,11 @@ std::string FormatJsonLine(const ChartOutput& chart, bool withReading) {
 }
 
 void AppendJsonLine(std::string& line, const ChartOutput& chart, bool withReading) {
-    WriteChartJson(line, chart, withReading);
+    {
+        JsonWriter json(line);
+        WriteChartJson(json, chart, withReading);
+    }
+    line += '\n';
 }
 
 std::string FormatJsonLineFromTree(const ChartOutput& chart, bool withReading) {

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <random>
+#include <vector>
 
 #include "birth_options.h"
 #include "json_writer.h"
@@ -24,8 +26,22 @@ std::string LibraryDump(const nlohmann::json& value) {
     return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+// Every ASCII character, and a long text of lines ending in CR LF as the reading's are.
+std::string AllAscii() {
+    std::string text;
+    for (int c = 0; c < 0x80; ++c) text += static_cast<char>(c);
+    return text;
+}
+std::string ManyLines() {
+    std::string text;
+    for (int line = 0; line < 200; ++line) text += "A planet will be happy in this position.\r\n";
+    return text;
+}
+
 TEST(BatchJson, WrittenStringsAndNumbersAreTheLibrarysText) {
     const std::string strings[] = {
+        AllAscii(),
+        ManyLines(),
         "",
         "plain ASCII ~ text",
         "quote \" backslash \\ slash /",
@@ -39,6 +55,8 @@ TEST(BatchJson, WrittenStringsAndNumbersAreTheLibrarysText) {
         std::string(119, 'a'),
         std::string(120, 'b'),
         std::string(121, 'c'),
+        std::string(4093, 'f'),
+        std::string(4096, 'g'),
         std::string(5000, 'd'),
         std::string(300, 'e') + "\"",
     };
@@ -59,16 +77,18 @@ TEST(BatchJson, WrittenStringsAndNumbersAreTheLibrarysText) {
     json.Null();
     json.BeginObject();
     json.Key(std::string(200, 'k')).Bool(true);
+    json.Key(std::string(5000, 'l')).Integer(1);
     json.Key("n").Null();
     json.EndObject();
     json.EndArray();
+    json.Flush();
     nlohmann::json expected = nlohmann::json::array();
     for (const std::string& text : strings) expected.push_back(text);
     expected.push_back(-0.0);
     expected.push_back(-32768);
     expected.push_back(false);
     expected.push_back(nullptr);
-    expected.push_back({{std::string(200, 'k'), true}, {"n", nullptr}});
+    expected.push_back({{std::string(200, 'k'), true}, {std::string(5000, 'l'), 1}, {"n", nullptr}});
     EXPECT_EQ(written, LibraryDump(expected));
 
     const double numbers[] = {0.0,     -0.0,   1.0,    -74.0,    40.7,   0.1,   1.0 / 3.0, 113.55382771365929,
@@ -79,12 +99,70 @@ TEST(BatchJson, WrittenStringsAndNumbersAreTheLibrarysText) {
         cli::JsonWriter(written).Number(number);
         EXPECT_EQ(written, LibraryDump(number)) << number;
     }
+    // Whole numbers are written without the library's digit search: the same text up to 10^15.
+    std::vector<double> wholes;
+    for (double whole = -1000.0; whole <= 1000.0; ++whole) wholes.push_back(whole);
+    for (double power = 1024.0; power < 1e18; power *= 2.0) wholes.insert(wholes.end(), {power - 1, power, -power - 1});
+    for (double power = 1e4; power < 1e18; power *= 10.0) wholes.insert(wholes.end(), {power - 1, power, power + 1});
+    wholes.insert(wholes.end(), {999999999999999.0, -999999999999999.0, 999999999999999.9, 1e15 - 0.5});
+    for (const double number : wholes) {
+        std::string written;
+        cli::JsonWriter(written).Number(number);
+        EXPECT_EQ(written, LibraryDump(number)) << std::to_string(number);
+    }
     for (const double notFinite : {std::nan(""), std::numeric_limits<double>::infinity(),
                                    -std::numeric_limits<double>::infinity()}) {
         std::string written;
         cli::JsonWriter(written).Number(notFinite);
         EXPECT_EQ(written, "null");
     }
+}
+
+TEST(BatchJson, ADocumentLongerThanTheWritersBufferComesOutWhole) {
+    // Values of every kind and length, so that the buffer fills up at every sort of piece.
+    std::mt19937 random(2026);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    const std::string pieces[] = {"plain", "Zo\xC3\xAB", "quote\"", "tab\t", "bad \xFF"};
+    auto text = [&] {
+        std::string out(static_cast<std::size_t>(pick(0, 90)), 'a');
+        if (pick(0, 3) == 0) out += pieces[pick(0, 4)];
+        return out;
+    };
+    std::string written;
+    nlohmann::json expected = nlohmann::json::array();  // objects of one key each: order is no matter
+    {
+        cli::JsonWriter json(written);
+        json.BeginArray();
+        for (int i = 0; i < 3000; ++i) {
+            switch (pick(0, 5)) {
+                case 0: {
+                    const std::string s = text();
+                    json.String(s);
+                    expected.push_back(s);
+                    break;
+                }
+                case 1: {
+                    const double d = std::uniform_real_distribution<double>(-400.0, 400.0)(random);
+                    json.Number(d);
+                    expected.push_back(d);
+                    break;
+                }
+                case 2: json.Integer(i - 1500); expected.push_back(i - 1500); break;
+                case 3: json.Bool(i % 2 == 0); expected.push_back(i % 2 == 0); break;
+                case 4: json.Null(); expected.push_back(nullptr); break;
+                default: {
+                    const std::string key(static_cast<std::size_t>(pick(1, 40)), 'k');
+                    json.BeginObject();
+                    json.Key(key).BeginArray();
+                    json.EndArray();
+                    json.EndObject();
+                    expected.push_back({{key, nlohmann::json::array()}});
+                }
+            }
+        }
+        json.EndArray();
+    }
+    EXPECT_EQ(written, LibraryDump(expected));
 }
 
 TEST(BatchJson, TheWrittenLineIsTheTreesTextByteForByte) {
