@@ -2,8 +2,10 @@
 
 #include <swephexp.h>
 
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 
 #include "engine/sidereal_time.h"
 #include "engine/zodiac_sign.h"
@@ -130,6 +132,27 @@ std::optional<HouseCusps> ComputeHouses(double julianDayUt, double latitudeDeg, 
     return result;
 }
 
+namespace {
+
+// `condition ? whenTrue : whenFalse` through bit masks, which the compiler keeps free of a
+// branch: for a condition that follows no pattern.
+double Choose(bool condition, double whenTrue, double whenFalse) {
+    const std::uint64_t mask = std::uint64_t{0} - static_cast<std::uint64_t>(condition);
+    return std::bit_cast<double>((std::bit_cast<std::uint64_t>(whenTrue) & mask) |
+                                 (std::bit_cast<std::uint64_t>(whenFalse) & ~mask));
+}
+
+// NormalizedLongitudeDeg(toDeg - fromDeg) for two values it has already given (each in
+// [0, 360) or NaN), whose difference lies within a turn; the difference is as often negative
+// as not.
+double ForwardArcDeg(double fromDeg, double toDeg) {
+    const double difference = toDeg - fromDeg;
+    const double wrapped = Choose(difference < 0.0, difference + kZodiacLengthDeg, difference);
+    return wrapped >= kZodiacLengthDeg ? 0.0 : wrapped;  // -1e-17 + 360 rounds to 360; NaN stays
+}
+
+}  // namespace
+
 int HouseOf(double longitudeDeg, const std::array<double, kHouseCount>& cuspsDeg) {
     // The house whose cusp lies the shortest way back from the longitude, measured forward
     // through the zodiac from the cusp: that is the cusp passed last.
@@ -137,11 +160,10 @@ int HouseOf(double longitudeDeg, const std::array<double, kHouseCount>& cuspsDeg
     int house = 1;
     double shortestDeg = kZodiacLengthDeg;
     for (std::size_t i = 0; i < kHouseCount; ++i) {
-        const double sinceCuspDeg = NormalizedLongitudeDeg(at - NormalizedLongitudeDeg(cuspsDeg[i]));
-        if (sinceCuspDeg < shortestDeg) {
-            shortestDeg = sinceCuspDeg;
-            house = static_cast<int>(i) + 1;
-        }
+        const double sinceCuspDeg = ForwardArcDeg(NormalizedLongitudeDeg(cuspsDeg[i]), at);
+        const bool shorter = sinceCuspDeg < shortestDeg;
+        shortestDeg = shorter ? sinceCuspDeg : shortestDeg;
+        house = shorter ? static_cast<int>(i) + 1 : house;
     }
     return house;
 }
