@@ -1,6 +1,7 @@
 #include "reading/essential_dignities.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 
 #include "reading/essential_dignities_data.h"
@@ -24,6 +25,17 @@ std::optional<TriplicityRole> RoleIn(Body body, Element element) {
     return std::nullopt;
 }
 
+// The exaltation of each sign, looked up once for all: the index of its row in
+// kExaltations, or kNoExaltation where no body is exalted.
+constexpr std::size_t kNoExaltation = data::kExaltations.size();
+constexpr std::array<std::size_t, kSignCount> ExaltationRowsBySign() {
+    std::array<std::size_t, kSignCount> rows{};
+    rows.fill(kNoExaltation);
+    for (std::size_t i = 0; i < data::kExaltations.size(); ++i) rows[Index(data::kExaltations[i].sign)] = i;
+    return rows;
+}
+constexpr std::array<std::size_t, kSignCount> kExaltationRowBySign = ExaltationRowsBySign();
+
 const data::Term& TermAt(Sign sign, double degreeInSign) {
     const auto& terms = data::kEgyptianTerms[Index(sign)].terms;
     for (const data::Term& term : terms) {
@@ -37,6 +49,30 @@ Body FaceRulerAt(Sign sign, double degreeInSign) {
     const auto faceInSign = std::min<std::size_t>(static_cast<std::size_t>(degreeInSign / data::kFaceWidthDeg), kFacesPerSign - 1);
     const std::size_t decan = kFacesPerSign * Index(sign) + faceInSign;
     return data::kChaldeanOrder[(decan + data::kFirstFaceOffset) % data::kChaldeanOrder.size()];
+}
+
+// The dignities of a classical body standing at a place with these rulers.
+EssentialDignities DignitiesAt(Body body, const PlaceRulers& place, Sect sect) {
+    EssentialDignities d;
+    d.domicile = place.domicileRuler == body;
+    d.exaltation = place.exaltationRuler == body;
+    d.triplicity = RoleIn(body, ElementOf(place.sign));
+    d.triplicityScored = d.triplicity == (sect == Sect::Day ? TriplicityRole::Day : TriplicityRole::Night);
+    d.term = place.termRuler == body;
+    d.face = place.faceRuler == body;
+    d.detriment = Rules(body, Opposite(place.sign));
+    d.fall = ExaltedIn(body, Opposite(place.sign));
+    d.peregrine = !(d.domicile || d.exaltation || d.triplicityScored || d.term || d.face);
+
+    if (d.domicile) d.score += data::kDomicilePoints;
+    if (d.exaltation) d.score += data::kExaltationPoints;
+    if (d.triplicityScored) d.score += data::kTriplicityPoints;
+    if (d.term) d.score += data::kTermPoints;
+    if (d.face) d.score += data::kFacePoints;
+    if (d.detriment) d.score += data::kDetrimentPoints;
+    if (d.fall) d.score += data::kFallPoints;
+    if (d.peregrine) d.score += data::kPeregrinePoints;
+    return d;
 }
 
 }  // namespace
@@ -61,11 +97,9 @@ PlaceRulers RulersAt(double longitudeDeg) {
     place.sign = SignOf(longitudeDeg);
     place.degreeInSign = DegreeInSign(longitudeDeg);
     place.domicileRuler = data::kDomiciles[Index(place.sign)].ruler;
-    for (const data::ExaltationRow& row : data::kExaltations) {
-        if (row.sign == place.sign) {
-            place.exaltationRuler = row.body;
-            place.exaltationDegree = row.degree;
-        }
+    if (const std::size_t row = kExaltationRowBySign[Index(place.sign)]; row != kNoExaltation) {
+        place.exaltationRuler = data::kExaltations[row].body;
+        place.exaltationDegree = data::kExaltations[row].degree;
     }
     const data::TriplicityRow& triplicity = data::kTriplicities[static_cast<std::size_t>(ElementOf(place.sign))];
     place.triplicityDayRuler = triplicity.dayRuler;
@@ -80,28 +114,7 @@ PlaceRulers RulersAt(double longitudeDeg) {
 
 std::optional<EssentialDignities> DignitiesOf(Body body, double longitudeDeg, Sect sect) {
     if (!IsClassical(body)) return std::nullopt;
-    const PlaceRulers place = RulersAt(longitudeDeg);
-
-    EssentialDignities d;
-    d.domicile = place.domicileRuler == body;
-    d.exaltation = place.exaltationRuler == body;
-    d.triplicity = RoleIn(body, ElementOf(place.sign));
-    d.triplicityScored = d.triplicity == (sect == Sect::Day ? TriplicityRole::Day : TriplicityRole::Night);
-    d.term = place.termRuler == body;
-    d.face = place.faceRuler == body;
-    d.detriment = Rules(body, Opposite(place.sign));
-    d.fall = ExaltedIn(body, Opposite(place.sign));
-    d.peregrine = !(d.domicile || d.exaltation || d.triplicityScored || d.term || d.face);
-
-    if (d.domicile) d.score += data::kDomicilePoints;
-    if (d.exaltation) d.score += data::kExaltationPoints;
-    if (d.triplicityScored) d.score += data::kTriplicityPoints;
-    if (d.term) d.score += data::kTermPoints;
-    if (d.face) d.score += data::kFacePoints;
-    if (d.detriment) d.score += data::kDetrimentPoints;
-    if (d.fall) d.score += data::kFallPoints;
-    if (d.peregrine) d.score += data::kPeregrinePoints;
-    return d;
+    return DignitiesAt(body, RulersAt(longitudeDeg), sect);
 }
 
 PerBody<DignityRow> DignityTable(const PerBody<double>& longitudesDeg, Sect sect) {
@@ -111,7 +124,7 @@ PerBody<DignityRow> DignityTable(const PerBody<double>& longitudesDeg, Sect sect
         row.body = body;
         row.longitudeDeg = NormalizedLongitudeDeg(longitudesDeg[body]);
         row.place = RulersAt(row.longitudeDeg);
-        row.dignities = DignitiesOf(body, row.longitudeDeg, sect);
+        if (IsClassical(body)) row.dignities = DignitiesAt(body, row.place, sect);
     }
     return table;
 }
@@ -126,13 +139,18 @@ std::string_view ReceptionKindName(ReceptionKind kind) {
 }
 
 std::vector<MutualReception> MutualReceptions(const PerBody<double>& longitudesDeg) {
-    std::vector<MutualReception> receptions;
+    std::array<Sign, kClassicalBodyCount> signs{};
+    for (std::size_t i = 0; i < kClassicalBodyCount; ++i) signs[i] = SignOf(longitudesDeg[kBodies[i]]);
+    // Gathered on the stack first, so that the list is allocated once at its size (or not at
+    // all, the usual case).
+    std::array<MutualReception, kClassicalBodyCount * (kClassicalBodyCount - 1) / 2> found;
+    std::size_t count = 0;
     for (std::size_t i = 0; i < kClassicalBodyCount; ++i) {
         for (std::size_t j = i + 1; j < kClassicalBodyCount; ++j) {
             const Body a = kBodies[i];
             const Body b = kBodies[j];
-            const Sign signA = SignOf(longitudesDeg[a]);
-            const Sign signB = SignOf(longitudesDeg[b]);
+            const Sign signA = signs[i];
+            const Sign signB = signs[j];
             std::optional<ReceptionKind> kind;
             if (Rules(b, signA) && Rules(a, signB)) {
                 kind = ReceptionKind::Domicile;
@@ -141,10 +159,10 @@ std::vector<MutualReception> MutualReceptions(const PerBody<double>& longitudesD
             } else if ((Rules(b, signA) && ExaltedIn(a, signB)) || (Rules(a, signB) && ExaltedIn(b, signA))) {
                 kind = ReceptionKind::Mixed;
             }
-            if (kind) receptions.push_back({a, b, *kind});
+            if (kind) found[count++] = {a, b, *kind};
         }
     }
-    return receptions;
+    return std::vector<MutualReception>(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 }  // namespace zodiara
