@@ -1,5 +1,6 @@
 #include "reading/aspects.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -44,25 +45,29 @@ constexpr bool OrbsWithinHalfTheGaps() {
 }
 static_assert(OrbsWithinHalfTheGaps(), "an orb reaches half way to a neighbouring aspect");
 
-// The rule whose angle lies nearest the separation (the first of two as near), with the orb.
-struct NearestRule {
+// The separations half way between neighbouring aspect angles.
+constexpr std::array<double, kAspectRules.size() - 1> Midpoints() {
+    std::array<double, kAspectRules.size() - 1> midpoints{};
+    for (std::size_t i = 0; i < midpoints.size(); ++i)
+        midpoints[i] = (kAspectRules[i].angleDeg + kAspectRules[i + 1].angleDeg) / 2.0;
+    return midpoints;
+}
+constexpr std::array<double, kAspectRules.size() - 1> kMidpointsDeg = Midpoints();
+
+// The only rule that can hold at a separation (the one whose angle lies nearest), with the orb.
+struct Candidate {
     std::size_t rule;
     double orbDeg;
 };
 
-NearestRule NearestRuleTo(double separationDeg) {
-    NearestRule nearest{0, std::fabs(separationDeg - kAspectRules[0].angleDeg)};
-    for (std::size_t i = 1; i < kAspectRules.size(); ++i) {
-        const double orb = std::fabs(separationDeg - kAspectRules[i].angleDeg);
-        const bool nearer = orb < nearest.orbDeg;  // never for NaN: the first rule stays, and fails
-        nearest.rule = nearer ? i : nearest.rule;
-        nearest.orbDeg = nearer ? orb : nearest.orbDeg;
-    }
-    return nearest;
+Candidate CandidateAt(double separationDeg) {
+    std::size_t rule = 0;  // counted without a branch; NaN stays with the first rule, and fails
+    for (const double midpointDeg : kMidpointsDeg) rule += separationDeg >= midpointDeg ? 1 : 0;
+    return {rule, std::fabs(separationDeg - kAspectRules[rule].angleDeg)};
 }
 
-bool Holds(const NearestRule& nearest) {
-    return nearest.orbDeg <= kAspectRules[nearest.rule].maxOrbDeg + kOrbToleranceDeg;  // false for NaN
+bool Holds(const Candidate& candidate) {
+    return candidate.orbDeg <= kAspectRules[candidate.rule].maxOrbDeg + kOrbToleranceDeg;  // false for NaN
 }
 
 }  // namespace
@@ -76,13 +81,15 @@ double Separation(double longitudeADeg, double longitudeBDeg) {
     // Below a full turn the remainder is the value itself: no library call for two
     // longitudes of a chart.
     const double d = apart < 360.0 ? apart : std::fmod(apart, 360.0);
-    return d > 180.0 ? 360.0 - d : d;
+    // The other way round when that is shorter: 360 - d for d above 180 (exact there, and then
+    // the smaller of the two), d itself otherwise; min keeps it free of a branch.
+    return std::min(d, 360.0 - d);
 }
 
 std::optional<AspectMatch> MatchAspect(double longitudeADeg, double longitudeBDeg) {
-    const NearestRule nearest = NearestRuleTo(Separation(longitudeADeg, longitudeBDeg));
-    if (!Holds(nearest)) return std::nullopt;
-    return AspectMatch{kAspectRules[nearest.rule].kind, nearest.orbDeg};
+    const Candidate candidate = CandidateAt(Separation(longitudeADeg, longitudeBDeg));
+    if (!Holds(candidate)) return std::nullopt;
+    return AspectMatch{kAspectRules[candidate.rule].kind, candidate.orbDeg};
 }
 
 std::vector<Aspect> FindAspects(const PerBody<double>& longitudesDeg) {
@@ -94,9 +101,9 @@ std::vector<Aspect> FindAspects(const PerBody<double>& longitudesDeg) {
             const Body first = kBodies[a];
             const Body second = kBodies[b];
             // Written whether it holds or not, kept only when it does: no branch on it.
-            const NearestRule nearest = NearestRuleTo(Separation(longitudesDeg[first], longitudesDeg[second]));
-            found[count] = {first, second, kAspectRules[nearest.rule].kind, nearest.orbDeg};
-            count += Holds(nearest) ? 1 : 0;
+            const Candidate candidate = CandidateAt(Separation(longitudesDeg[first], longitudesDeg[second]));
+            found[count] = {first, second, kAspectRules[candidate.rule].kind, candidate.orbDeg};
+            count += Holds(candidate) ? 1 : 0;
         }
     }
     return std::vector<Aspect>(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(count));
