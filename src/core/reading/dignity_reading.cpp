@@ -76,14 +76,19 @@ constexpr bool AbbreviationsAreDistinctAndThreeLetters() {
 }
 static_assert(AbbreviationsAreDistinctAndThreeLetters(), "each sign its own three-letter abbreviation");
 
+constexpr std::array<std::uint32_t, kSignCount> PackedAbbreviations() {
+    std::array<std::uint32_t, kSignCount> packed{};
+    for (std::size_t i = 0; i < kSignNames.size(); ++i) packed[i] = Packed(kSignNames[i].abbreviation);
+    return packed;
+}
+constexpr std::array<std::uint32_t, kSignCount> kPackedAbbreviations = PackedAbbreviations();
+
 // The position of an exact abbreviation in kSignNames, or kSignCount for any other text.
 constexpr std::size_t SignIndexOf(std::string_view abbreviation) {
     if (abbreviation.size() != 3) return kSignCount;
     const std::uint32_t packed = Packed(abbreviation);
     std::size_t index = kSignCount;
-    for (std::size_t i = 0; i < kSignNames.size(); ++i) {
-        index = Packed(kSignNames[i].abbreviation) == packed ? i : index;
-    }
+    for (std::size_t i = 0; i < kPackedAbbreviations.size(); ++i) index = kPackedAbbreviations[i] == packed ? i : index;
     return index;
 }
 
@@ -101,6 +106,20 @@ constexpr PlacementIndex IndexPlacements() {
     return index;
 }
 constexpr PlacementIndex kPlacementIndex = IndexPlacements();
+
+// The dignity of each body in each sign, from those placements: Peregrine where there is none.
+using DignityIndex = std::array<std::array<Dignity, kSignCount>, kBodyCount>;
+constexpr DignityIndex IndexDignities() {
+    DignityIndex index{};
+    for (std::size_t body = 0; body < kBodyCount; ++body) {
+        for (std::size_t sign = 0; sign < kSignCount; ++sign) {
+            const std::size_t placement = kPlacementIndex[body][sign];
+            index[body][sign] = placement == kNoPlacement ? Dignity::Peregrine : kDignityPlacements[placement].dignity;
+        }
+    }
+    return index;
+}
+constexpr DignityIndex kDignityIndex = IndexDignities();
 
 const DignityPlacement* FindPlacement(Body body, std::string_view sign) {
     const std::size_t signIndex = SignIndexOf(sign);
@@ -197,8 +216,8 @@ void WriteBodySection(SinkWriter& out, const ChartResult& result, const ReadingT
 }  // namespace
 
 Dignity ClassifyDignity(Body body, std::string_view signAbbreviation) {
-    const DignityPlacement* placement = FindPlacement(body, signAbbreviation);
-    return placement == nullptr ? Dignity::Peregrine : placement->dignity;
+    const std::size_t signIndex = SignIndexOf(signAbbreviation);
+    return signIndex == kSignCount ? Dignity::Peregrine : kDignityIndex[Index(body)][signIndex];
 }
 
 std::string_view SignOfPosition(std::string_view shortPosition) {
