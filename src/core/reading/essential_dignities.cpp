@@ -36,12 +36,31 @@ constexpr std::array<std::size_t, kSignCount> ExaltationRowsBySign() {
 }
 constexpr std::array<std::size_t, kSignCount> kExaltationRowBySign = ExaltationRowsBySign();
 
-const data::Term& TermAt(Sign sign, double degreeInSign) {
-    const auto& terms = data::kEgyptianTerms[Index(sign)].terms;
-    for (const data::Term& term : terms) {
-        if (degreeInSign < term.endDegree) return term;
+// The term of each whole degree of each sign, looked up once for all: the index of the
+// first term whose end lies beyond the degree. Every degree of [d, d + 1) lies in that term,
+// the ends being whole degrees.
+constexpr int kDegreesPerSign = 30;
+using TermsByDegree = std::array<std::array<std::size_t, kDegreesPerSign>, kSignCount>;
+constexpr TermsByDegree IndexTerms() {
+    TermsByDegree index{};
+    for (std::size_t sign = 0; sign < kSignCount; ++sign) {
+        const auto& terms = data::kEgyptianTerms[sign].terms;
+        for (int degree = 0; degree < kDegreesPerSign; ++degree) {
+            std::size_t term = 0;
+            while (term + 1 < terms.size() && !(degree < terms[term].endDegree)) ++term;
+            index[sign][static_cast<std::size_t>(degree)] = term;
+        }
     }
-    return terms.back();  // degreeInSign is below 30; kept for safety
+    return index;
+}
+constexpr TermsByDegree kTermByDegree = IndexTerms();
+
+// degreeInSign as DegreeInSign gives it: in (-1e-13, 30), a hair below 0 where the sign was
+// rounded up to the next.
+const data::Term& TermAt(Sign sign, double degreeInSign) {
+    const int wholeDegree = degreeInSign > 0.0 ? static_cast<int>(degreeInSign) : 0;
+    const std::size_t term = kTermByDegree[Index(sign)][static_cast<std::size_t>(std::min(wholeDegree, kDegreesPerSign - 1))];
+    return data::kEgyptianTerms[Index(sign)].terms[term];
 }
 
 Body FaceRulerAt(Sign sign, double degreeInSign) {
@@ -94,8 +113,9 @@ std::string_view TriplicityRoleName(TriplicityRole role) {
 
 PlaceRulers RulersAt(double longitudeDeg) {
     PlaceRulers place;
-    place.sign = SignOf(longitudeDeg);
-    place.degreeInSign = DegreeInSign(longitudeDeg);
+    const double wrappedDeg = NormalizedLongitudeDeg(longitudeDeg);
+    place.sign = SignOf(wrappedDeg);  // the same as SignOf and DegreeInSign of longitudeDeg
+    place.degreeInSign = wrappedDeg - kSignWidthDeg * static_cast<double>(Index(place.sign));
     place.domicileRuler = data::kDomiciles[Index(place.sign)].ruler;
     if (const std::size_t row = kExaltationRowBySign[Index(place.sign)]; row != kNoExaltation) {
         place.exaltationRuler = data::kExaltations[row].body;
