@@ -2,10 +2,8 @@
 
 #include <swephexp.h>
 
-#include <bit>
 #include <cmath>
 #include <cstddef>
-#include <cstdint>
 
 #include "engine/sidereal_time.h"
 #include "engine/zodiac_sign.h"
@@ -134,20 +132,13 @@ std::optional<HouseCusps> ComputeHouses(double julianDayUt, double latitudeDeg, 
 
 namespace {
 
-// `condition ? whenTrue : whenFalse` through bit masks, which the compiler keeps free of a
-// branch: for a condition that follows no pattern.
-double Choose(bool condition, double whenTrue, double whenFalse) {
-    const std::uint64_t mask = std::uint64_t{0} - static_cast<std::uint64_t>(condition);
-    return std::bit_cast<double>((std::bit_cast<std::uint64_t>(whenTrue) & mask) |
-                                 (std::bit_cast<std::uint64_t>(whenFalse) & ~mask));
-}
-
 // NormalizedLongitudeDeg(toDeg - fromDeg) for two values it has already given (each in
-// [0, 360) or NaN), whose difference lies within a turn; the difference is as often negative
-// as not.
+// [0, 360) or NaN), whose difference lies within a turn, but for the sign of a zero (which
+// no comparison sees). The difference is as often negative as not: a turn is added by
+// arithmetic rather than behind a branch.
 double ForwardArcDeg(double fromDeg, double toDeg) {
     const double difference = toDeg - fromDeg;
-    const double wrapped = Choose(difference < 0.0, difference + kZodiacLengthDeg, difference);
+    const double wrapped = difference + (difference < 0.0 ? kZodiacLengthDeg : 0.0);
     return wrapped >= kZodiacLengthDeg ? 0.0 : wrapped;  // -1e-17 + 360 rounds to 360; NaN stays
 }
 
