@@ -28,11 +28,14 @@ std::optional<int> NumberIn(std::string_view digits, int low, int high) {
     return value;
 }
 
+// The fewest and most digits of one run.
+using RunLength = std::pair<std::size_t, std::size_t>;
+
 // A text made of runs of ASCII digits joined by `separator`, each run's length within its
 // bounds ("YYYY-MM-DD": 4..4, 1..2, 1..2): the runs, or empty for a text of any other shape.
 template <std::size_t kRuns>
 std::optional<std::array<std::string_view, kRuns>> DigitRuns(std::string_view text, char separator,
-                                                             const std::array<std::pair<std::size_t, std::size_t>, kRuns>& lengths) {
+                                                             const std::array<RunLength, kRuns>& lengths) {
     std::array<std::string_view, kRuns> runs;
     std::size_t at = 0;
     for (std::size_t run = 0; run < kRuns; ++run) {

@@ -58,8 +58,8 @@ constexpr TermsByDegree kTermByDegree = IndexTerms();
 // degreeInSign as DegreeInSign gives it: in (-1e-13, 30), a hair below 0 where the sign was
 // rounded up to the next.
 const data::Term& TermAt(Sign sign, double degreeInSign) {
-    const int wholeDegree = degreeInSign > 0.0 ? static_cast<int>(degreeInSign) : 0;
-    const std::size_t term = kTermByDegree[Index(sign)][static_cast<std::size_t>(std::min(wholeDegree, kDegreesPerSign - 1))];
+    const int wholeDegree = std::min(degreeInSign > 0.0 ? static_cast<int>(degreeInSign) : 0, kDegreesPerSign - 1);
+    const std::size_t term = kTermByDegree[Index(sign)][static_cast<std::size_t>(wholeDegree)];
     return data::kEgyptianTerms[Index(sign)].terms[term];
 }
 
