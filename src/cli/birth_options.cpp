@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <cctype>
 #include <cstdlib>
-#include <regex>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "places/coordinates.h"
@@ -15,11 +17,40 @@ namespace {
 
 constexpr std::size_t kCandidatesShown = 10;
 
-std::optional<int> NumberIn(const std::string& digits, int low, int high) {
+bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The value of a run of one to four ASCII digits when it lies within low..high.
+std::optional<int> NumberIn(std::string_view digits, int low, int high) {
     if (digits.empty() || digits.size() > 4) return std::nullopt;
-    const int value = std::stoi(digits);
+    int value = 0;
+    for (const char c : digits) value = value * 10 + (c - '0');
     if (value < low || value > high) return std::nullopt;
     return value;
+}
+
+// The fewest and most digits of one run.
+using RunLength = std::pair<std::size_t, std::size_t>;
+
+// A text made of runs of ASCII digits joined by `separator`, each run's length within its
+// bounds ("YYYY-MM-DD": 4..4, 1..2, 1..2): the runs, or empty for a text of any other shape.
+template <std::size_t kRuns>
+std::optional<std::array<std::string_view, kRuns>> DigitRuns(std::string_view text, char separator,
+                                                             const std::array<RunLength, kRuns>& lengths) {
+    std::array<std::string_view, kRuns> runs;
+    std::size_t at = 0;
+    for (std::size_t run = 0; run < kRuns; ++run) {
+        if (run > 0) {
+            if (at == text.size() || text[at] != separator) return std::nullopt;
+            ++at;
+        }
+        const std::size_t from = at;
+        while (at < text.size() && IsAsciiDigit(text[at])) ++at;
+        const std::size_t length = at - from;
+        if (length < lengths[run].first || length > lengths[run].second) return std::nullopt;
+        runs[run] = text.substr(from, length);
+    }
+    if (at != text.size()) return std::nullopt;
+    return runs;
 }
 
 struct Angle {
@@ -43,11 +74,16 @@ Result<Angle> ParseAngle(const std::string& option, const std::string& text, boo
         if (!decimal) return Error{fmt::format("{}: {}", option, decimal.error().message)};
         return FromDecimal(*decimal);
     }
-    static const std::regex shape(R"(^([0-9]{1,3}):([0-9]{1,3})([A-Za-z])$)");
-    std::smatch m;
-    if (std::regex_match(text, m, shape)) {
-        const char direction = static_cast<char>(std::toupper(static_cast<unsigned char>(m[3].str()[0])));
-        if (direction == positive || direction == negative) return Angle{m[1], m[2], direction == positive};
+    // DEG:MIN and one letter, the numbers up to three digits each.
+    const std::string_view withoutLetter = std::string_view(text).substr(0, text.size() - 1);
+    const char letter = text.back();  // the text holds a ':', so it is not empty
+    const bool asciiLetter = (letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z');
+    if (asciiLetter) {
+        if (const auto runs = DigitRuns<2>(withoutLetter, ':', {{{1, 3}, {1, 3}}})) {
+            const char direction = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+            if (direction == positive || direction == negative)
+                return Angle{std::string((*runs)[0]), std::string((*runs)[1]), direction == positive};
+        }
     }
     return Error{fmt::format("{}: expected DEG:MIN followed by {} or {} (up to three digits each, for example "
                              "{}) or decimal degrees (for example {}), not \"{}\"",
@@ -118,26 +154,23 @@ const places::Atlas& SharedAtlas() {
 }
 
 Result<BirthRequest> ToBirthRequest(const BirthOptions& o, const AtlasSource& atlas, const std::string& prefix) {
-    static const std::regex dateShape(R"(^([0-9]{4})-([0-9]{1,2})-([0-9]{1,2})$)");
-    static const std::regex timeShape(R"(^([0-9]{1,2}):([0-9]{1,2})$)");
     const auto name = [&](const char* field) { return prefix + field; };
 
-    std::smatch m;
-    if (!std::regex_match(o.date, m, dateShape))
-        return Error{fmt::format("{}: expected YYYY-MM-DD, not \"{}\"", name("date"), o.date)};
-    const auto year = NumberIn(m[1], kFirstYear, kLastYear);
+    const auto date = DigitRuns<3>(o.date, '-', {{{4, 4}, {1, 2}, {1, 2}}});
+    if (!date) return Error{fmt::format("{}: expected YYYY-MM-DD, not \"{}\"", name("date"), o.date)};
+    const auto year = NumberIn((*date)[0], kFirstYear, kLastYear);
     if (!year)
         return Error{fmt::format("{}: the year must lie between {} and {}", name("date"), kFirstYear, kLastYear)};
-    const auto month = NumberIn(m[2], 1, 12);
+    const auto month = NumberIn((*date)[1], 1, 12);
     if (!month) return Error{name("date") + ": the month must lie between 1 and 12"};
-    const auto day = NumberIn(m[3], 1, 31);
+    const auto day = NumberIn((*date)[2], 1, 31);
     if (!day) return Error{name("date") + ": the day must lie between 1 and 31"};
 
-    if (!std::regex_match(o.time, m, timeShape))
-        return Error{fmt::format("{}: expected HH:MM, not \"{}\"", name("time"), o.time)};
-    const auto hour = NumberIn(m[1], 0, 23);
+    const auto time = DigitRuns<2>(o.time, ':', {{{1, 2}, {1, 2}}});
+    if (!time) return Error{fmt::format("{}: expected HH:MM, not \"{}\"", name("time"), o.time)};
+    const auto hour = NumberIn((*time)[0], 0, 23);
     if (!hour) return Error{name("time") + ": the hour must lie between 0 and 23"};
-    const auto minute = NumberIn(m[2], 0, 59);
+    const auto minute = NumberIn((*time)[1], 0, 59);
     if (!minute) return Error{name("time") + ": the minute must lie between 0 and 59"};
 
     std::optional<places::Place> place;
@@ -149,12 +182,10 @@ Result<BirthRequest> ToBirthRequest(const BirthOptions& o, const AtlasSource& at
     for (const auto& [value, field] : {std::pair{&o.zone, "zone"}, {&o.lat, "lat"}, {&o.lon, "lon"}})
         if (!*value && !place) return Error{fmt::format("{} is required (or {})", name(field), name("place"))};
 
-    BirthRequest request;
     const LocalBirthTime local{*year, *month, *day, *hour, *minute};
     Result<BirthClock> clock = o.zone ? ResolveZone(*o.zone, local, o.dst, name("zone"))
                                       : ResolveZone(place->timeZone, local, o.dst, name("place"));
     if (!clock) return clock.error();
-    request.clock = std::move(*clock);
 
     Result<Angle> lat = o.lat ? ParseAngle(name("lat"), *o.lat, true) : Result<Angle>(FromDecimal(place->latitude));
     if (!lat) return lat.error();
@@ -162,6 +193,9 @@ Result<BirthRequest> ToBirthRequest(const BirthOptions& o, const AtlasSource& at
         o.lon ? ParseAngle(name("lon"), *o.lon, false) : Result<Angle>(FromDecimal(place->longitude));
     if (!lon) return lon.error();
 
+    Result<BirthRequest> result(std::in_place);  // filled where it stands, not copied on return
+    BirthRequest& request = *result;
+    request.clock = std::move(*clock);
     FormValues& form = request.form;
     form.name = o.name;
     form.monthIndex = *month - 1;
@@ -184,7 +218,7 @@ Result<BirthRequest> ToBirthRequest(const BirthOptions& o, const AtlasSource& at
     form.state = o.state ? *o.state : place ? place->state : "";
     form.country = o.country ? *o.country : place ? place->country : "";
     if (place) request.placeFound = Describe(*place);
-    return request;
+    return result;
 }
 
 std::optional<ValidationFailure> RunBirth(const BirthRequest& request, ChartState& state, ReadingSink& sink,

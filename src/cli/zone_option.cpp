@@ -21,7 +21,8 @@ Result<BirthClock> ResolveZone(const std::string& text, const LocalBirthTime& lo
                                const std::string& option) {
     BirthClock clock;
     if (IsBareNumber(text)) {
-        const int index = std::stoi(text);
+        int index = 0;
+        for (const char c : text) index = index * 10 + (c - '0');
         if (index >= kZoneCount)
             return Error{fmt::format("{}: \"{}\" is not a list index 0..{} (see --zones)", option, text,
                                      kZoneCount - 1)};

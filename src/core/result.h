@@ -20,6 +20,10 @@ class [[nodiscard]] Result {
 public:
     Result(T value) : content_(std::move(value)) {}      // NOLINT: a value converts implicitly
     Result(Error error) : content_(std::move(error)) {}  // NOLINT: so does an error
+    // The value made in place from these arguments, for a value too large to copy lightly:
+    // filled through operator* and returned as it is.
+    template <typename... Args>
+    explicit Result(std::in_place_t, Args&&... args) : content_(std::in_place_index<0>, std::forward<Args>(args)...) {}
 
     bool ok() const { return content_.index() == 0; }
     explicit operator bool() const { return ok(); }

@@ -214,6 +214,11 @@ TEST_F(CliTest, RefusesWhatTheWindowCouldNotHold) {
         {"--zone", "Eastern Standard Time", "--zone"}, {"--lat", "40:43", "--lat"}, {"--lat", "40:43E", "--lat"},
         {"--lat", "1000:0N", "--lat"},      {"--lat", "-40:43N", "--lat"},      {"--lon", "74.5:0W", "--lon"},
         {"--format", "xml", "--format"},
+        // Shapes with something before, after or between the numbers.
+        {"--date", " 1980-07-15", "--date"}, {"--date", "1980-07-15x", "--date"}, {"--date", "1980-007-15", "--date"},
+        {"--date", "1980--07-15", "--date"}, {"--date", "\xD9\xA1" "980-07-15", "--date"}, {"--time", "10:30 ", "--time"},
+        {"--time", ":30", "--time"},         {"--lat", "40:43NN", "--lat"},     {"--lat", "40::43N", "--lat"},
+        {"--lon", ":0W", "--lon"},           {"--lon", "74:0\xC3\xA9", "--lon"},
     };
     for (const auto& c : cases) {
         const Result r = Run(With(WorkedRun(), c.option, c.value));
@@ -436,6 +441,19 @@ TEST_F(CliTest, AnIanaZoneGivesTheChartOfTheMatchingListedZone) {
         }
         EXPECT_EQ(a["birth"], b["birth"]) << engine;
     }
+}
+
+// Numbers with one digit or with leading zeros, and lower-case directions, are the same birth.
+TEST_F(CliTest, ShortAndPaddedNumbersGiveTheSameBirth) {
+    auto args = WorkedRun();
+    args.insert(args.end(), {"--format", "json"});
+    const Result canonical = Run(With(With(args, "--date", "1980-07-05"), "--time", "09:05"));
+    ASSERT_EQ(canonical.status, 0) << canonical.err;
+    auto shortForms = With(With(args, "--date", "1980-7-5"), "--time", "9:5");
+    shortForms = With(With(shortForms, "--lat", "040:043n"), "--lon", "074:00w");
+    const Result r = Run(shortForms);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, canonical.out);
 }
 
 TEST_F(CliTest, RefusesZonesThatGiveNoClock) {

@@ -1,4 +1,5 @@
 #include "engine/houses.h"
+#include "engine/zodiac_sign.h"
 
 #include <gtest/gtest.h>
 
@@ -169,6 +170,23 @@ TEST(Houses, SystemNames) {
     for (const char* unknown : {"", "Placidus", "whole sign", "wholesign", "placidus ", "topocentric"}) {
         EXPECT_FALSE(HouseSystemFromName(unknown).has_value()) << '"' << unknown << '"';
     }
+}
+
+// Around each turn the longitude comes back into [0, 360) by whole turns, exactly: the
+// results below are the exact remainders (each representable).
+TEST(NormalizedLongitude, WholeTurnsOffEveryWhere) {
+    const double justBelow720 = std::nextafter(720.0, 0.0);
+    const struct {
+        double longitudeDeg;
+        double expectedDeg;
+    } cases[] = {
+        {0.0, 0.0},      {359.5, 359.5},   {360.0, 0.0},     {360.25, 0.25}, {719.75, 359.75},
+        {justBelow720, justBelow720 - 360.0}, {720.0, 0.0},  {1080.5, 0.5},  {1e16, 280.0},
+        {-0.25, 359.75}, {-1e-17, 0.0},    {-359.75, 0.25},  {-360.0, 0.0},  {-720.5, 359.5},
+    };
+    for (const auto& c : cases) EXPECT_EQ(NormalizedLongitudeDeg(c.longitudeDeg), c.expectedDeg) << c.longitudeDeg;
+    EXPECT_TRUE(std::isnan(NormalizedLongitudeDeg(std::numeric_limits<double>::quiet_NaN())));
+    EXPECT_TRUE(std::isnan(NormalizedLongitudeDeg(std::numeric_limits<double>::infinity())));
 }
 
 TEST(HouseOf, TheCuspPassedLastGoingForward) {

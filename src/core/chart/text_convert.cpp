@@ -65,6 +65,16 @@ std::optional<double> ParseNumber(std::string_view text) {
 }
 
 std::optional<std::int16_t> TextToInt16(std::string_view text) {
+    // The usual text, a plain whole number of up to four digits ("1980", "-10"), is read
+    // here directly; it has the value the general reading below would give it.
+    const std::size_t digitsFrom = !text.empty() && text[0] == '-' ? 1 : 0;
+    const std::size_t digitCount = text.size() - digitsFrom;
+    if (digitCount >= 1 && digitCount <= 4) {
+        int value = 0;
+        std::size_t i = digitsFrom;
+        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) value = value * 10 + (text[i] - '0');
+        if (i == text.size()) return static_cast<std::int16_t>(digitsFrom ? -value : value);
+    }
     const auto number = ParseNumber(text);
     if (!number) return std::nullopt;
     const double rounded = std::nearbyint(*number);  // default rounding mode: ties to even

@@ -10,20 +10,6 @@ namespace {
 
 constexpr long long kMinutesPerDay = 24 * 60;
 
-// A zone text as a whole number. The table's texts are plain integers ("-10", "30"); those
-// are read here directly, anything else goes through the general conversion.
-std::optional<std::int16_t> ZoneTextValue(const std::string& text) {
-    const std::size_t digitsFrom = !text.empty() && text[0] == '-' ? 1 : 0;
-    const std::size_t digits = text.size() - digitsFrom;
-    if (digits >= 1 && digits <= 4) {
-        int value = 0;
-        std::size_t i = digitsFrom;
-        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) value = value * 10 + (text[i] - '0');
-        if (i == text.size()) return static_cast<std::int16_t>(digitsFrom ? -value : value);
-    }
-    return TextToInt16(text);
-}
-
 }  // namespace
 
 // The formulas divide in real numbers and round down; for whole numbers that is exactly
@@ -55,9 +41,9 @@ std::optional<CivilDateTime> UniversalTimeFromZoneTexts(const BirthData& birth, 
     if (!local.ok()) return std::nullopt;  // 30 February, 31 April, ...
     if (birth.Hour < 0 || birth.Hour > 23 || birth.Minute < 0 || birth.Minute > 59) return std::nullopt;
 
-    const auto zoneHours = ZoneTextValue(birth.ZoneHoursText);
+    const auto zoneHours = TextToInt16(birth.ZoneHoursText);
     if (!zoneHours) return std::nullopt;
-    const auto zoneMinutes = ZoneTextValue(birth.ZoneMinutesText);
+    const auto zoneMinutes = TextToInt16(birth.ZoneMinutesText);
     if (!zoneMinutes) return std::nullopt;
 
     // Minutes from 1970-01-01 00:00: the local time, then the hours, then the minutes.

@@ -130,6 +130,20 @@ std::optional<HouseCusps> ComputeHouses(double julianDayUt, double latitudeDeg, 
     return result;
 }
 
+namespace {
+
+// NormalizedLongitudeDeg(toDeg - fromDeg) for two values it has already given (each in
+// [0, 360) or NaN), whose difference lies within a turn, but for the sign of a zero (which
+// no comparison sees). The difference is as often negative as not: a turn is added by
+// arithmetic rather than behind a branch.
+double ForwardArcDeg(double fromDeg, double toDeg) {
+    const double difference = toDeg - fromDeg;
+    const double wrapped = difference + (difference < 0.0 ? kZodiacLengthDeg : 0.0);
+    return wrapped >= kZodiacLengthDeg ? 0.0 : wrapped;  // -1e-17 + 360 rounds to 360; NaN stays
+}
+
+}  // namespace
+
 int HouseOf(double longitudeDeg, const std::array<double, kHouseCount>& cuspsDeg) {
     // The house whose cusp lies the shortest way back from the longitude, measured forward
     // through the zodiac from the cusp: that is the cusp passed last.
@@ -137,11 +151,10 @@ int HouseOf(double longitudeDeg, const std::array<double, kHouseCount>& cuspsDeg
     int house = 1;
     double shortestDeg = kZodiacLengthDeg;
     for (std::size_t i = 0; i < kHouseCount; ++i) {
-        const double sinceCuspDeg = NormalizedLongitudeDeg(at - NormalizedLongitudeDeg(cuspsDeg[i]));
-        if (sinceCuspDeg < shortestDeg) {
-            shortestDeg = sinceCuspDeg;
-            house = static_cast<int>(i) + 1;
-        }
+        const double sinceCuspDeg = ForwardArcDeg(NormalizedLongitudeDeg(cuspsDeg[i]), at);
+        const bool shorter = sinceCuspDeg < shortestDeg;
+        shortestDeg = shorter ? sinceCuspDeg : shortestDeg;
+        house = shorter ? static_cast<int>(i) + 1 : house;
     }
     return house;
 }

@@ -73,8 +73,10 @@ std::optional<PerBody<PreciseEstimate>> PreciseEstimates(const BirthData& birth,
     const Instant precise = InstantOf(*preciseUt);
     const double julianDate = precise.JulianDate();
     if (!(julianDate >= kMeasuredFromJd && julianDate <= kMeasuredToJd)) return std::nullopt;
-    // Every body but the Moon shares one defined instant.
-    const std::optional<Instant> planets = DefinedInstant(birth, Body::Sun);
+    // Every body but the Moon shares one defined instant: without daylight saving, the
+    // precise one itself (the same reading of the zone texts).
+    const std::optional<Instant> planets =
+        birth.IsDaylightSaving == kFalse ? std::optional<Instant>(precise) : DefinedInstant(birth, Body::Sun);
     if (!planets) return std::nullopt;
     const Instant moon = *DefinedInstant(birth, Body::Moon);
 

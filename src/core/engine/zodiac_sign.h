@@ -38,7 +38,18 @@ constexpr std::string_view SignAbbreviation(Sign sign) { return kSignAbbreviatio
 
 // A longitude in degrees taken into [0, 360); NaN stays NaN.
 inline double NormalizedLongitudeDeg(double longitudeDeg) {
-    double wrapped = std::fmod(longitudeDeg, kZodiacLengthDeg);
+    // Within a turn of the circle, the remainder fmod would give is the value itself, or for
+    // [360, 720) the value less 360, a subtraction that is exact there; only farther values
+    // need the library call.
+    if (longitudeDeg >= 0.0 && longitudeDeg < kZodiacLengthDeg) return longitudeDeg;
+    double wrapped;
+    if (longitudeDeg > -kZodiacLengthDeg && longitudeDeg < 0.0) {
+        wrapped = longitudeDeg;
+    } else if (longitudeDeg >= kZodiacLengthDeg && longitudeDeg < 2.0 * kZodiacLengthDeg) {
+        wrapped = longitudeDeg - kZodiacLengthDeg;
+    } else {
+        wrapped = std::fmod(longitudeDeg, kZodiacLengthDeg);
+    }
     if (wrapped < 0.0) wrapped += kZodiacLengthDeg;
     if (wrapped >= kZodiacLengthDeg) wrapped = 0.0;  // -1e-17 + 360 rounds to 360
     return wrapped;

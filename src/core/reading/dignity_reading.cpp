@@ -1,6 +1,8 @@
 #include "reading/dignity_reading.h"
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <string>
 #include <utility>
@@ -56,11 +58,74 @@ constexpr bool SecondaryRowsInBodyOrder() {
 }
 static_assert(SecondaryRowsInBodyOrder(), "result lines must be listed by body, Sun to Pluto");
 
-const DignityPlacement* FindPlacement(Body body, std::string_view sign) {
-    for (const DignityPlacement& placement : kDignityPlacements) {
-        if (placement.body == body && placement.sign == sign) return &placement;
+// A three-letter abbreviation as one number, for comparing it without a library call.
+constexpr std::uint32_t Packed(std::string_view abbreviation) {
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(abbreviation[0])) << 16 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(abbreviation[1])) << 8 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(abbreviation[2]));
+}
+
+constexpr bool AbbreviationsAreDistinctAndThreeLetters() {
+    for (std::size_t i = 0; i < kSignNames.size(); ++i) {
+        if (kSignNames[i].abbreviation.size() != 3) return false;
+        for (std::size_t j = 0; j < i; ++j) {
+            if (kSignNames[j].abbreviation == kSignNames[i].abbreviation) return false;
+        }
     }
-    return nullptr;
+    return true;
+}
+static_assert(AbbreviationsAreDistinctAndThreeLetters(), "each sign its own three-letter abbreviation");
+
+constexpr std::array<std::uint32_t, kSignCount> PackedAbbreviations() {
+    std::array<std::uint32_t, kSignCount> packed{};
+    for (std::size_t i = 0; i < kSignNames.size(); ++i) packed[i] = Packed(kSignNames[i].abbreviation);
+    return packed;
+}
+constexpr std::array<std::uint32_t, kSignCount> kPackedAbbreviations = PackedAbbreviations();
+
+// The position of an exact abbreviation in kSignNames, or kSignCount for any other text.
+constexpr std::size_t SignIndexOf(std::string_view abbreviation) {
+    if (abbreviation.size() != 3) return kSignCount;
+    const std::uint32_t packed = Packed(abbreviation);
+    std::size_t index = kSignCount;
+    for (std::size_t i = 0; i < kPackedAbbreviations.size(); ++i) index = kPackedAbbreviations[i] == packed ? i : index;
+    return index;
+}
+
+// The first placement of each body in each sign, found once: its index in
+// kDignityPlacements, or kNoPlacement where the body is peregrine.
+constexpr std::size_t kNoPlacement = kDignityPlacements.size();
+using PlacementIndex = std::array<std::array<std::size_t, kSignCount>, kBodyCount>;
+constexpr PlacementIndex IndexPlacements() {
+    PlacementIndex index{};
+    for (auto& bySign : index) bySign.fill(kNoPlacement);
+    for (std::size_t i = 0; i < kDignityPlacements.size(); ++i) {
+        std::size_t& slot = index[Index(kDignityPlacements[i].body)][SignIndexOf(kDignityPlacements[i].sign)];
+        if (slot == kNoPlacement) slot = i;
+    }
+    return index;
+}
+constexpr PlacementIndex kPlacementIndex = IndexPlacements();
+
+// The dignity of each body in each sign, from those placements: Peregrine where there is none.
+using DignityIndex = std::array<std::array<Dignity, kSignCount>, kBodyCount>;
+constexpr DignityIndex IndexDignities() {
+    DignityIndex index{};
+    for (std::size_t body = 0; body < kBodyCount; ++body) {
+        for (std::size_t sign = 0; sign < kSignCount; ++sign) {
+            const std::size_t placement = kPlacementIndex[body][sign];
+            index[body][sign] = placement == kNoPlacement ? Dignity::Peregrine : kDignityPlacements[placement].dignity;
+        }
+    }
+    return index;
+}
+constexpr DignityIndex kDignityIndex = IndexDignities();
+
+const DignityPlacement* FindPlacement(Body body, std::string_view sign) {
+    const std::size_t signIndex = SignIndexOf(sign);
+    if (signIndex == kSignCount) return nullptr;  // no placement names it
+    const std::size_t placement = kPlacementIndex[Index(body)][signIndex];
+    return placement == kNoPlacement ? nullptr : &kDignityPlacements[placement];
 }
 
 std::string WithLineBreak(std::string_view text) {
@@ -151,8 +216,8 @@ void WriteBodySection(SinkWriter& out, const ChartResult& result, const ReadingT
 }  // namespace
 
 Dignity ClassifyDignity(Body body, std::string_view signAbbreviation) {
-    const DignityPlacement* placement = FindPlacement(body, signAbbreviation);
-    return placement == nullptr ? Dignity::Peregrine : placement->dignity;
+    const std::size_t signIndex = SignIndexOf(signAbbreviation);
+    return signIndex == kSignCount ? Dignity::Peregrine : kDignityIndex[Index(body)][signIndex];
 }
 
 std::string_view SignOfPosition(std::string_view shortPosition) {

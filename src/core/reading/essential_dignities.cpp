@@ -1,6 +1,7 @@
 #include "reading/essential_dignities.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 
 #include "reading/essential_dignities_data.h"
@@ -24,12 +25,42 @@ std::optional<TriplicityRole> RoleIn(Body body, Element element) {
     return std::nullopt;
 }
 
-const data::Term& TermAt(Sign sign, double degreeInSign) {
-    const auto& terms = data::kEgyptianTerms[Index(sign)].terms;
-    for (const data::Term& term : terms) {
-        if (degreeInSign < term.endDegree) return term;
+// The exaltation of each sign, looked up once for all: the index of its row in
+// kExaltations, or kNoExaltation where no body is exalted.
+constexpr std::size_t kNoExaltation = data::kExaltations.size();
+constexpr std::array<std::size_t, kSignCount> ExaltationRowsBySign() {
+    std::array<std::size_t, kSignCount> rows{};
+    rows.fill(kNoExaltation);
+    for (std::size_t i = 0; i < data::kExaltations.size(); ++i) rows[Index(data::kExaltations[i].sign)] = i;
+    return rows;
+}
+constexpr std::array<std::size_t, kSignCount> kExaltationRowBySign = ExaltationRowsBySign();
+
+// The term of each whole degree of each sign, looked up once for all: the index of the
+// first term whose end lies beyond the degree. Every degree of [d, d + 1) lies in that term,
+// the ends being whole degrees.
+constexpr int kDegreesPerSign = 30;
+using TermsByDegree = std::array<std::array<std::size_t, kDegreesPerSign>, kSignCount>;
+constexpr TermsByDegree IndexTerms() {
+    TermsByDegree index{};
+    for (std::size_t sign = 0; sign < kSignCount; ++sign) {
+        const auto& terms = data::kEgyptianTerms[sign].terms;
+        for (int degree = 0; degree < kDegreesPerSign; ++degree) {
+            std::size_t term = 0;
+            while (term + 1 < terms.size() && !(degree < terms[term].endDegree)) ++term;
+            index[sign][static_cast<std::size_t>(degree)] = term;
+        }
     }
-    return terms.back();  // degreeInSign is below 30; kept for safety
+    return index;
+}
+constexpr TermsByDegree kTermByDegree = IndexTerms();
+
+// degreeInSign as DegreeInSign gives it: in (-1e-13, 30), a hair below 0 where the sign was
+// rounded up to the next.
+const data::Term& TermAt(Sign sign, double degreeInSign) {
+    const int wholeDegree = std::min(degreeInSign > 0.0 ? static_cast<int>(degreeInSign) : 0, kDegreesPerSign - 1);
+    const std::size_t term = kTermByDegree[Index(sign)][static_cast<std::size_t>(wholeDegree)];
+    return data::kEgyptianTerms[Index(sign)].terms[term];
 }
 
 Body FaceRulerAt(Sign sign, double degreeInSign) {
@@ -39,49 +70,8 @@ Body FaceRulerAt(Sign sign, double degreeInSign) {
     return data::kChaldeanOrder[(decan + data::kFirstFaceOffset) % data::kChaldeanOrder.size()];
 }
 
-}  // namespace
-
-Sect SectOf(double sunLongitudeDeg, double ascendantDeg) {
-    return NormalizedLongitudeDeg(sunLongitudeDeg - ascendantDeg) >= kHalfCircleDeg ? Sect::Day : Sect::Night;
-}
-
-std::string_view SectName(Sect sect) { return sect == Sect::Day ? "day" : "night"; }
-
-std::string_view TriplicityRoleName(TriplicityRole role) {
-    switch (role) {
-        case TriplicityRole::Day: return "day";
-        case TriplicityRole::Night: return "night";
-        case TriplicityRole::Participating: return "participating";
-    }
-    return "";
-}
-
-PlaceRulers RulersAt(double longitudeDeg) {
-    PlaceRulers place;
-    place.sign = SignOf(longitudeDeg);
-    place.degreeInSign = DegreeInSign(longitudeDeg);
-    place.domicileRuler = data::kDomiciles[Index(place.sign)].ruler;
-    for (const data::ExaltationRow& row : data::kExaltations) {
-        if (row.sign == place.sign) {
-            place.exaltationRuler = row.body;
-            place.exaltationDegree = row.degree;
-        }
-    }
-    const data::TriplicityRow& triplicity = data::kTriplicities[static_cast<std::size_t>(ElementOf(place.sign))];
-    place.triplicityDayRuler = triplicity.dayRuler;
-    place.triplicityNightRuler = triplicity.nightRuler;
-    place.triplicityParticipatingRuler = triplicity.participatingRuler;
-    const data::Term& term = TermAt(place.sign, place.degreeInSign);
-    place.termRuler = term.ruler;
-    place.termEndDegree = term.endDegree;
-    place.faceRuler = FaceRulerAt(place.sign, place.degreeInSign);
-    return place;
-}
-
-std::optional<EssentialDignities> DignitiesOf(Body body, double longitudeDeg, Sect sect) {
-    if (!IsClassical(body)) return std::nullopt;
-    const PlaceRulers place = RulersAt(longitudeDeg);
-
+// The dignities of a classical body standing at a place with these rulers.
+EssentialDignities DignitiesAt(Body body, const PlaceRulers& place, Sect sect) {
     EssentialDignities d;
     d.domicile = place.domicileRuler == body;
     d.exaltation = place.exaltationRuler == body;
@@ -104,6 +94,49 @@ std::optional<EssentialDignities> DignitiesOf(Body body, double longitudeDeg, Se
     return d;
 }
 
+}  // namespace
+
+Sect SectOf(double sunLongitudeDeg, double ascendantDeg) {
+    return NormalizedLongitudeDeg(sunLongitudeDeg - ascendantDeg) >= kHalfCircleDeg ? Sect::Day : Sect::Night;
+}
+
+std::string_view SectName(Sect sect) { return sect == Sect::Day ? "day" : "night"; }
+
+std::string_view TriplicityRoleName(TriplicityRole role) {
+    switch (role) {
+        case TriplicityRole::Day: return "day";
+        case TriplicityRole::Night: return "night";
+        case TriplicityRole::Participating: return "participating";
+    }
+    return "";
+}
+
+PlaceRulers RulersAt(double longitudeDeg) {
+    PlaceRulers place;
+    const double wrappedDeg = NormalizedLongitudeDeg(longitudeDeg);
+    place.sign = SignOf(wrappedDeg);  // the same as SignOf and DegreeInSign of longitudeDeg
+    place.degreeInSign = wrappedDeg - kSignWidthDeg * static_cast<double>(Index(place.sign));
+    place.domicileRuler = data::kDomiciles[Index(place.sign)].ruler;
+    if (const std::size_t row = kExaltationRowBySign[Index(place.sign)]; row != kNoExaltation) {
+        place.exaltationRuler = data::kExaltations[row].body;
+        place.exaltationDegree = data::kExaltations[row].degree;
+    }
+    const data::TriplicityRow& triplicity = data::kTriplicities[static_cast<std::size_t>(ElementOf(place.sign))];
+    place.triplicityDayRuler = triplicity.dayRuler;
+    place.triplicityNightRuler = triplicity.nightRuler;
+    place.triplicityParticipatingRuler = triplicity.participatingRuler;
+    const data::Term& term = TermAt(place.sign, place.degreeInSign);
+    place.termRuler = term.ruler;
+    place.termEndDegree = term.endDegree;
+    place.faceRuler = FaceRulerAt(place.sign, place.degreeInSign);
+    return place;
+}
+
+std::optional<EssentialDignities> DignitiesOf(Body body, double longitudeDeg, Sect sect) {
+    if (!IsClassical(body)) return std::nullopt;
+    return DignitiesAt(body, RulersAt(longitudeDeg), sect);
+}
+
 PerBody<DignityRow> DignityTable(const PerBody<double>& longitudesDeg, Sect sect) {
     PerBody<DignityRow> table;
     for (const Body body : kBodies) {
@@ -111,7 +144,7 @@ PerBody<DignityRow> DignityTable(const PerBody<double>& longitudesDeg, Sect sect
         row.body = body;
         row.longitudeDeg = NormalizedLongitudeDeg(longitudesDeg[body]);
         row.place = RulersAt(row.longitudeDeg);
-        row.dignities = DignitiesOf(body, row.longitudeDeg, sect);
+        if (IsClassical(body)) row.dignities = DignitiesAt(body, row.place, sect);
     }
     return table;
 }
@@ -126,13 +159,18 @@ std::string_view ReceptionKindName(ReceptionKind kind) {
 }
 
 std::vector<MutualReception> MutualReceptions(const PerBody<double>& longitudesDeg) {
-    std::vector<MutualReception> receptions;
+    std::array<Sign, kClassicalBodyCount> signs{};
+    for (std::size_t i = 0; i < kClassicalBodyCount; ++i) signs[i] = SignOf(longitudesDeg[kBodies[i]]);
+    // Gathered on the stack first, so that the list is allocated once at its size (or not at
+    // all, the usual case).
+    std::array<MutualReception, kClassicalBodyCount * (kClassicalBodyCount - 1) / 2> found;
+    std::size_t count = 0;
     for (std::size_t i = 0; i < kClassicalBodyCount; ++i) {
         for (std::size_t j = i + 1; j < kClassicalBodyCount; ++j) {
             const Body a = kBodies[i];
             const Body b = kBodies[j];
-            const Sign signA = SignOf(longitudesDeg[a]);
-            const Sign signB = SignOf(longitudesDeg[b]);
+            const Sign signA = signs[i];
+            const Sign signB = signs[j];
             std::optional<ReceptionKind> kind;
             if (Rules(b, signA) && Rules(a, signB)) {
                 kind = ReceptionKind::Domicile;
@@ -141,10 +179,10 @@ std::vector<MutualReception> MutualReceptions(const PerBody<double>& longitudesD
             } else if ((Rules(b, signA) && ExaltedIn(a, signB)) || (Rules(a, signB) && ExaltedIn(b, signA))) {
                 kind = ReceptionKind::Mixed;
             }
-            if (kind) receptions.push_back({a, b, *kind});
+            if (kind) found[count++] = {a, b, *kind};
         }
     }
-    return receptions;
+    return std::vector<MutualReception>(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 }  // namespace zodiara

@@ -1,6 +1,7 @@
 #include "run/chart_details.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/calendar.h"
 #include "engine/precise.h"
@@ -35,7 +36,8 @@ Result<ChartDetails> ComputeChartDetails(const BirthData& birth, const PerBody<d
         ComputeHouses(julianDayUt, LatitudeDeg(birth), LongitudeDeg(birth), system);
     if (!houses) return Error{"The birth place has no houses: its latitude or longitude is out of range."};
 
-    ChartDetails details;
+    Result<ChartDetails> result(std::in_place);  // filled where it stands, not copied on return
+    ChartDetails& details = *result;
     details.longitudesDeg = longitudesDeg;
     details.houses = *houses;
     details.sect = SectOf(longitudesDeg[Body::Sun], houses->ascendantDeg);
@@ -49,7 +51,7 @@ Result<ChartDetails> ComputeChartDetails(const BirthData& birth, const PerBody<d
             return precise ? std::optional<double>(*precise) : std::nullopt;
         });
     }
-    return details;
+    return result;
 }
 
 Result<ChartDetails> ComputeChartDetails(const ChartState& state, HouseSystem system, Engine engine) {
