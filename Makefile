@@ -58,6 +58,7 @@ bench: all
 	$(BUILD)/bin/chart_bench
 	$(BUILD)/bin/wheel_bench
 	$(BUILD)/bin/batch_bench
+	$(BUILD)/bin/batch_stages_bench
 	$(BUILD)/bin/wheel_paint_bench
 	bench/window_startup.sh $(BUILD)/bin 10
 
