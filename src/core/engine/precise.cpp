@@ -26,15 +26,18 @@ struct Setup {
     int flags;  // the library's calculation flags: the ephemeris only, everything else default
 };
 
-// The library keeps its state (the ephemeris path among it) per thread: each thread that
-// computes sets the path once, before its first question.
-void UseEphemerisFolders() {
-    thread_local const bool set = [] {
-        swe_set_ephe_path(kPreciseEphemerisPath);
-        return true;
-    }();
-    static_cast<void>(set);
-}
+// The library keeps its state (the ephemeris path, open files and buffers) per thread: each
+// thread that computes sets the path before its first question, and closes the library's
+// files and frees its buffers when it ends.
+class ThreadEphemeris {
+public:
+    ThreadEphemeris() { swe_set_ephe_path(kPreciseEphemerisPath); }
+    ~ThreadEphemeris() { swe_close(); }
+    ThreadEphemeris(const ThreadEphemeris&) = delete;
+    ThreadEphemeris& operator=(const ThreadEphemeris&) = delete;
+};
+
+void UseEphemerisFolders() { thread_local const ThreadEphemeris ephemeris; }
 
 // Chosen once for the process, on first use. Unless both the planet file and the Moon file
 // are found, every body comes from the analytic theory, asked for directly: one source for
