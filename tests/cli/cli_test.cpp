@@ -649,6 +649,12 @@ TEST_F(CliTest, BatchExitStatuses) {
     EXPECT_EQ(Run({"--batch", "-"}, &good, "", "/dev/full").status, 1);
     // A batch takes no single birth's options.
     EXPECT_EQ(Run({"--batch", "-", "--name", "x"}, &good).status, 2);
+    // --jobs: the number of threads of a batch, and of a batch only.
+    EXPECT_EQ(Run({"--batch", "-", "--jobs", "3"}, &good).status, 0);
+    EXPECT_EQ(Run({"--batch", "-", "--jobs", "0"}, &good).status, 2);
+    const Result single = Run(With(WorkedRun(), "--jobs", "2"));
+    EXPECT_EQ(single.status, 2);
+    EXPECT_EQ(single.err, "zodiara-cli: --jobs is for --batch\n");
 }
 
 // ---- A command line that behaves ----
