@@ -365,6 +365,20 @@ unsigned ProcessorsAvailable() {
     return std::thread::hardware_concurrency();
 }
 
+// Why the input ended before its end: the message for standard error and the exit status.
+struct InputStop {
+    int status = kBatchAllDone;
+    std::string message;
+};
+
+InputStop StopOf(const CsvError& e) {
+    return {kBatchSomeRefused, fmt::format("zodiara-cli: the batch is not CSV from line {}: {}\n", e.line, e.what())};
+}
+
+InputStop StopOf(const std::ios_base::failure& e) {
+    return {kBatchReadOrWriteFailed, fmt::format("zodiara-cli: the batch could not be read: {}\n", e.what())};
+}
+
 unsigned ComputingThreadCount(unsigned jobs) {
     if (jobs > 0) return jobs;
     return std::max(1u, ProcessorsAvailable());
@@ -413,8 +427,7 @@ int RunBatch(std::istream& in, std::ostream& out, std::ostream& err, const Batch
         Progress progress(err, options.progress, in, options.inputBytes);
         RowReader rows(reader, setup, atlas);
         bool refused = false;
-        std::string stoppedBy;  // why the input ended early, as a message
-        int stoppedStatus = kBatchAllDone;
+        InputStop stop;  // the input's end before its end, if it came
 
         // Writes a computed chunk; false when the output has failed.
         const auto write = [&](Chunk& chunk) {
@@ -425,18 +438,17 @@ int RunBatch(std::istream& in, std::ostream& out, std::ostream& err, const Batch
             progress.update(chunk.rows.empty() ? 0 : chunk.rows.back().row);
             return static_cast<bool>(out);
         };
-        // Reads the next chunk; false once the input has ended or stopped being readable.
+        // Reads the next chunk; `more` turns false once the input has ended or stopped being
+        // readable.
         bool more = true;
         const auto read = [&](Chunk& chunk) {
             try {
                 more = rows.fill(chunk);
             } catch (const CsvError& e) {
-                stoppedBy = fmt::format("zodiara-cli: the batch is not CSV from line {}: {}\n", e.line, e.what());
-                stoppedStatus = kBatchSomeRefused;
+                stop = StopOf(e);
                 more = false;
             } catch (const std::ios_base::failure& e) {
-                stoppedBy = fmt::format("zodiara-cli: the batch could not be read: {}\n", e.what());
-                stoppedStatus = kBatchReadOrWriteFailed;
+                stop = StopOf(e);
                 more = false;
             }
         };
@@ -469,17 +481,19 @@ int RunBatch(std::istream& in, std::ostream& out, std::ostream& err, const Batch
         progress.finish();
         out.flush();
         if (!out) return failedToWrite();
-        if (stoppedStatus != kBatchAllDone) {
-            err << stoppedBy;
-            return stoppedStatus;
+        if (stop.status != kBatchAllDone) {
+            err << stop.message;
+            return stop.status;
         }
         return refused ? kBatchSomeRefused : kBatchAllDone;
-    } catch (const CsvError& e) {
-        err << fmt::format("zodiara-cli: the batch is not CSV from line {}: {}\n", e.line, e.what());
-        return kBatchSomeRefused;
+    } catch (const CsvError& e) {  // the header
+        const InputStop stop = StopOf(e);
+        err << stop.message;
+        return stop.status;
     } catch (const std::ios_base::failure& e) {
-        err << "zodiara-cli: the batch could not be read: " << e.what() << '\n';
-        return kBatchReadOrWriteFailed;
+        const InputStop stop = StopOf(e);
+        err << stop.message;
+        return stop.status;
     }
 }
 
