@@ -2,6 +2,10 @@
 
 #include <swephexp.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "engine/angles.h"
 #include "engine/calendar.h"
 
@@ -91,6 +95,45 @@ Result<double> PreciseLongitudeOf(const BirthData& birth, Body body) {
     const Result<double> julianDayUt = JulianDayOfBirth(birth);
     if (!julianDayUt) return julianDayUt.error();
     return LongitudeAt(*julianDayUt, body);
+}
+
+}  // namespace zodiara
+
+namespace zodiara {
+
+Result<PreciseMotions> PreciseMotionsAt(double julianDayUt) {
+    const int flags = EphemerisSetup().flags | SEFLG_SPEED;
+    PreciseMotions motions;
+    for (const Body body : kBodies) {
+        double position[6] = {};  // longitude, latitude, distance, and their speeds per day
+        char error[AS_MAXCH] = {};
+        if (swe_calc_ut(julianDayUt, kSweBody[body], flags, position, error) < 0) return Error{error};
+        const double longitudeDeg = position[0];
+        const double speedDegPerDay = position[3];
+        if (!(longitudeDeg >= 0.0 && longitudeDeg < kFullCircleDeg) || !std::isfinite(speedDegPerDay))
+            return Error{std::string("The ephemeris gave no position for ") + std::string(BodyName(body)) + "."};
+        motions.longitudesDeg[body] = longitudeDeg;
+        motions.speedsDegPerDay[body] = speedDegPerDay;
+    }
+    return motions;
+}
+
+Result<double> PreciseLongitudeAt(double julianDayUt, Body body) { return LongitudeAt(julianDayUt, body); }
+
+Result<double> PreciseSunAltitudeDeg(double julianDayUt, double latitudeDeg, double eastLongitudeDeg) {
+    double equatorial[6] = {};  // right ascension, declination, distance
+    char error[AS_MAXCH] = {};
+    if (swe_calc_ut(julianDayUt, SE_SUN, EphemerisSetup().flags | SEFLG_EQUATORIAL, equatorial, error) < 0)
+        return Error{error};
+    const double siderealDeg = swe_sidtime(julianDayUt) * 15.0;  // hours to degrees
+    const double hourAngle = (siderealDeg + eastLongitudeDeg - equatorial[0]) * kDegToRad;
+    const double declination = equatorial[1] * kDegToRad;
+    const double latitude = latitudeDeg * kDegToRad;
+    const double sinAltitude =
+        std::sin(latitude) * std::sin(declination) + std::cos(latitude) * std::cos(declination) * std::cos(hourAngle);
+    const double altitudeDeg = std::asin(std::clamp(sinAltitude, -1.0, 1.0)) * kRadToDeg;
+    if (!std::isfinite(altitudeDeg)) return Error{"The ephemeris gave no altitude of the Sun."};
+    return altitudeDeg;
 }
 
 }  // namespace zodiara

@@ -44,3 +44,31 @@ Result<PerBody<double>> PreciseLongitudesOf(const BirthData& birth);
 Result<double> PreciseLongitudeOf(const BirthData& birth, Body body);
 
 }  // namespace zodiara
+
+namespace zodiara {
+
+// ---- The sky at one moment given as a Julian day (UT), for callers that work in Julian days
+// (the daily motions, the prenatal syzygy, sunrise and sunset).
+
+// The ten longitudes, [0, 360), and the library's own speeds in longitude, degrees per day
+// (negative while a body is retrograde).
+struct PreciseMotions {
+    PerBody<double> longitudesDeg;
+    PerBody<double> speedsDegPerDay;
+    bool operator==(const PreciseMotions&) const = default;
+};
+
+// An error when the library fails on a body or gives a value that is not finite.
+Result<PreciseMotions> PreciseMotionsAt(double julianDayUt);
+
+// One body's longitude, [0, 360).
+Result<double> PreciseLongitudeAt(double julianDayUt, Body body);
+
+// The altitude of the Sun's centre above the horizon of a place, in degrees, geocentric and
+// without refraction: sin h = sin φ sin δ + cos φ cos δ cos H, from the Sun's apparent right
+// ascension α and declination δ of date and the hour angle H = θ + L − α (θ the apparent
+// sidereal time at Greenwich, L the east longitude). Latitude and longitude in degrees, North
+// and East positive.
+Result<double> PreciseSunAltitudeDeg(double julianDayUt, double latitudeDeg, double eastLongitudeDeg);
+
+}  // namespace zodiara
