@@ -25,8 +25,9 @@ double At(int year, int month, int day, int hour, int minute, int second) {
 
 // Reference moments from scripts/reference-sun-events (the Sun from Meeus's low-accuracy
 // theory, ch. 25, in 40-digit arithmetic, independent of the ephemeris library): the Sun's
-// centre 0°50′ below the horizon, geocentric. The theory is good to about 0.01°, some seconds
-// of a sunrise, hence the tolerance of 15 seconds.
+// centre 0°50′ below the horizon, geocentric, printed to the second. The two agree to about a
+// second; three seconds allow for the rounding and the search's own second, while a line a
+// minute of arc off (−49′) moves these sunrises by some six seconds.
 TEST(SolarDay, SunriseSunsetAndNextSunriseAgreeWithTheIndependentReference) {
     struct Case {
         const char* what;
@@ -46,9 +47,9 @@ TEST(SolarDay, SunriseSunsetAndNextSunriseAgreeWithTheIndependentReference) {
         const Result<std::optional<SolarDay>> day = SolarDayAround(SunAt(c.latitudeDeg, c.longitudeDeg), c.moment);
         ASSERT_TRUE(day.ok()) << day.error().message;
         ASSERT_TRUE(day->has_value());
-        EXPECT_NEAR((*day)->sunriseJulianDayUt, c.sunrise, 15 * kSecond);
-        EXPECT_NEAR((*day)->sunsetJulianDayUt, c.sunset, 15 * kSecond);
-        EXPECT_NEAR((*day)->nextSunriseJulianDayUt, c.nextSunrise, 15 * kSecond);
+        EXPECT_NEAR((*day)->sunriseJulianDayUt, c.sunrise, 3 * kSecond);
+        EXPECT_NEAR((*day)->sunsetJulianDayUt, c.sunset, 3 * kSecond);
+        EXPECT_NEAR((*day)->nextSunriseJulianDayUt, c.nextSunrise, 3 * kSecond);
     }
 }
 
