@@ -5,8 +5,9 @@
 //
 // The search takes the Sun's altitude as a function of the moment (a Julian day, UT), so that
 // it holds no ephemeris of its own (the precise engine gives one: PreciseSunAltitudeDeg). It
-// steps through the hours in steps of kSunStepDays and halves the step where the altitude
-// crosses the line, to within a second. A dip below the line shorter than a step, which only
+// steps an hour at a time, in ten-minute steps through an hour where the Sun stays within
+// half a degree of the line (where it might cross it and come back), and closes in on each
+// crossing to within a second. A dip across the line and back within ten minutes, which only
 // the edge of the polar day can give, may pass unseen.
 
 #include <functional>
@@ -17,7 +18,7 @@
 namespace zodiara {
 
 inline constexpr double kSunriseAltitudeDeg = -50.0 / 60.0;
-inline constexpr double kSunStepDays = 10.0 / 1440.0;  // ten minutes
+inline constexpr double kSunStepDays = 1.0 / 24.0;  // an hour
 
 // The Sun's altitude in degrees at a Julian day (UT).
 using AltitudeAt = std::function<Result<double>(double julianDayUt)>;

@@ -3,10 +3,10 @@
 // Moon (180°) before a moment, whichever is later.
 //
 // The search takes the elongation λMoon − λSun as a function of the moment (a Julian day,
-// UT), so that either engine can be asked. The elongation grows by about 12° a day and never
-// goes back (the Moon is always the faster), which the search relies on: from the moment it
-// steps back a day at a time until the elongation lies just before the syzygy, then halves
-// that day until the moment is known to within a second.
+// UT), so that either engine can be asked. The elongation grows by 10.6° to 15.5° a day and
+// never goes back (the Moon is always the faster), which the search relies on: from the moment
+// it goes back far enough to lie just before the syzygy (a day at a time more should the
+// elongation move slower than the Moon can), then closes in on the syzygy to within a second.
 
 #include <functional>
 #include <string_view>
