@@ -86,6 +86,20 @@ TEST(SolarDay, SearchOnAKnownCurve) {
         EXPECT_NEAR((*around)->sunriseJulianDayUt, sunrise, 1.5 * kSecond);
     }
 
+    // The edge of the midnight Sun: the Sun dips below the line for 22 minutes around t0 each
+    // day, 41.95 − 42 cos(2π(t − t0)) degrees above it, below for |t − t0| < 0.186 hours
+    // (cos x > 41.95/42 for |x| < 0.0488 radians, x = 2π × hours/24). Hourly samples both lie
+    // above the line there; the night must be found all the same.
+    constexpr double dip = 0.0488 / kTwoPi;  // days, 0.186 hours
+    const AltitudeAt grazing = [](double t) -> Result<double> {
+        return kSunriseAltitudeDeg + 41.95 - 42.0 * std::cos(kTwoPi * (t - t0));
+    };
+    const Result<std::optional<SolarDay>> brief = SolarDayAround(grazing, t0 + 0.5);
+    ASSERT_TRUE(brief.ok() && brief->has_value());
+    EXPECT_NEAR((*brief)->sunriseJulianDayUt, t0 + dip, 3 * kSecond);
+    EXPECT_NEAR((*brief)->sunsetJulianDayUt, t0 + 1.0 - dip, 3 * kSecond);
+    EXPECT_NEAR((*brief)->nextSunriseJulianDayUt, t0 + 1.0 + dip, 3 * kSecond);
+
     // Risen once and never set again (the first day of the midnight Sun): no sunset within
     // 24 hours of the sunrise.
     const AltitudeAt risingForGood = [](double t) -> Result<double> { return t < t0 + 0.25 ? -5.0 : 5.0; };
