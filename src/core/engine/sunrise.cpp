@@ -8,12 +8,10 @@ namespace {
 
 constexpr double kDayWindow = 1.0;                // 24 hours
 constexpr double kToleranceDays = 1.0 / 86400.0;  // a second
-constexpr double kFineStepDays = 10.0 / 1440.0;   // ten minutes, where the Sun grazes the line
-// The Sun's altitude bends at most by the square of the Earth's turning, (15.04°/h)² in
-// radians × 180/π = 3.95° per hour squared. Between two moments kSunStepDays (an hour) apart
-// where it stands on the same side of the line, farther than 3.95 × 1² / 8 ≈ 0.49° from it,
-// it cannot have crossed the line and come back; nearer, the hour is searched in fine steps.
-constexpr double kGrazingMarginDeg = 0.5;
+// The Sun's altitude changes by at most the Earth's turning against the Sun, 15°/h, and the
+// Sun's own motion in declination, under 0.02°/h: 15.1°/h bounds it.
+constexpr double kMaxAltitudeRateDegPerDay = 15.1 * 24.0;
+constexpr double kMaxSunStepDays = 6.0 / 24.0;  // six hours
 
 enum class Crossing { Rising, Setting };
 
@@ -67,56 +65,30 @@ Result<double> Refine(const AltitudeAt& sunAltitudeDeg, double early, double lat
 }
 
 // The crossing nearest to `start` between `start` and `end` (either way round: a search back
-// in time has end < start), at most a day apart. Hourly steps, ten-minute ones where the Sun
-// stays near the line.
+// in time has end < start), at most a day apart. The Sun's altitude changes by at most the
+// Earth's turning, kMaxAltitudeRateDegPerDay, so that where the Sun stands X degrees from the
+// line no crossing can come sooner than X over that rate: each step goes that far (at least
+// kMinSunStepDays, at most kMaxSunStepDays), and a crossing between two samples shows as a
+// change of side.
 Result<std::optional<double>> NearestCrossing(const AltitudeAt& sunAltitudeDeg, double start, double end, Crossing crossing) {
     const double direction = end >= start ? 1.0 : -1.0;
-    const auto beyond = [&](double t) { return direction * (t - end) > 0.0; };
-    // Searches the interval from `from` (height fromAbove) a step on, both given in the search's
-    // direction; the values at the interval's far end come back through toAbove.
-    const auto interval = [&](double from, double fromAbove, double to, double toAbove) -> Result<std::optional<double>> {
+    Result<double> fromAbove = AboveLine(sunAltitudeDeg, start);
+    if (!fromAbove) return fromAbove.error();
+    double from = start;
+    while (from != end) {
+        const double step = std::clamp(std::abs(*fromAbove) / kMaxAltitudeRateDegPerDay, kMinSunStepDays, kMaxSunStepDays);
+        double to = from + direction * step;
+        if (direction * (to - end) > 0.0) to = end;
+        const Result<double> toAbove = AboveLine(sunAltitudeDeg, to);
+        if (!toAbove) return toAbove.error();
         const double early = std::min(from, to);
         const double late = std::max(from, to);
-        const double earlyAbove = from <= to ? fromAbove : toAbove;
-        const double lateAbove = from <= to ? toAbove : fromAbove;
+        const double earlyAbove = from <= to ? *fromAbove : *toAbove;
+        const double lateAbove = from <= to ? *toAbove : *fromAbove;
         if (Crosses(earlyAbove, lateAbove, crossing)) {
             const Result<double> moment = Refine(sunAltitudeDeg, early, late, earlyAbove, lateAbove, crossing);
             if (!moment) return moment.error();
             return std::optional<double>(*moment);
-        }
-        return std::optional<double>();
-    };
-
-    Result<double> fromAbove = AboveLine(sunAltitudeDeg, start);
-    if (!fromAbove) return fromAbove.error();
-    double from = start;
-    while (!beyond(from) && from != end) {
-        double to = from + direction * kSunStepDays;
-        if (beyond(to)) to = end;
-        const Result<double> toAbove = AboveLine(sunAltitudeDeg, to);
-        if (!toAbove) return toAbove.error();
-        const bool sameSide = (*fromAbove >= 0.0) == (*toAbove >= 0.0);
-        if (sameSide && std::min(std::abs(*fromAbove), std::abs(*toAbove)) < kGrazingMarginDeg) {
-            // The Sun near the line all this hour: it may have dipped across and back.
-            double fineFrom = from;
-            double fineAbove = *fromAbove;
-            while (fineFrom != to) {
-                double fineTo = fineFrom + direction * kFineStepDays;
-                if (direction * (fineTo - to) > 0.0) fineTo = to;
-                double fineToAbove = *toAbove;
-                if (fineTo != to) {
-                    const Result<double> a = AboveLine(sunAltitudeDeg, fineTo);
-                    if (!a) return a.error();
-                    fineToAbove = *a;
-                }
-                const Result<std::optional<double>> found = interval(fineFrom, fineAbove, fineTo, fineToAbove);
-                if (!found || *found) return found;
-                fineFrom = fineTo;
-                fineAbove = fineToAbove;
-            }
-        } else {
-            const Result<std::optional<double>> found = interval(from, *fromAbove, to, *toAbove);
-            if (!found || *found) return found;
         }
         from = to;
         fromAbove = toAbove;

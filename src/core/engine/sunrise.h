@@ -5,10 +5,10 @@
 //
 // The search takes the Sun's altitude as a function of the moment (a Julian day, UT), so that
 // it holds no ephemeris of its own (the precise engine gives one: PreciseSunAltitudeDeg). It
-// steps an hour at a time, in ten-minute steps through an hour where the Sun stays within
-// half a degree of the line (where it might cross it and come back), and closes in on each
-// crossing to within a second. A dip across the line and back within ten minutes, which only
-// the edge of the polar day can give, may pass unseen.
+// steps through time as far as the Sun's distance from the line allows (the altitude changes
+// by at most 15.1° an hour), never less than kMinSunStepDays, and closes in on each crossing
+// to within a second. A dip across the line and back within those ten minutes, which only the
+// edge of the polar day can give, may pass unseen.
 
 #include <functional>
 #include <optional>
@@ -18,7 +18,7 @@
 namespace zodiara {
 
 inline constexpr double kSunriseAltitudeDeg = -50.0 / 60.0;
-inline constexpr double kSunStepDays = 1.0 / 24.0;  // an hour
+inline constexpr double kMinSunStepDays = 10.0 / 1440.0;  // ten minutes
 
 // The Sun's altitude in degrees at a Julian day (UT).
 using AltitudeAt = std::function<Result<double>(double julianDayUt)>;
