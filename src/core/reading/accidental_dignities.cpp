@@ -47,6 +47,11 @@ std::optional<data::PartileAspectRow> PartileBetween(double aDeg, double bDeg) {
     return std::nullopt;
 }
 
+double StarLongitudeDeg(const data::FixedStar& star, double julianDayUt) {
+    const double years = (julianDayUt - data::kStarEpochJulianDay) / data::kDaysPerJulianYear;
+    return NormalizedLongitudeDeg(star.longitudeAtEpochDeg + years * data::kStarPrecessionArcsecPerYear / 3600.0);
+}
+
 class ConditionList {
 public:
     void Add(AccidentalKind kind, std::string name, int points) {
@@ -169,7 +174,7 @@ AccidentalDignities JudgeBody(Body body, const AccidentalInput& in) {
 
     // Fixed stars.
     for (const data::FixedStar& star : data::kFixedStars) {
-        if (Separation(lambda, *FixedStarLongitudeDeg(star.name, in.julianDayUt)) <= data::kStarOrbDeg) {
+        if (Separation(lambda, StarLongitudeDeg(star, in.julianDayUt)) <= data::kStarOrbDeg) {
             list.Add(AccidentalKind::FixedStar, star.name, star.points);
         }
     }
@@ -182,9 +187,7 @@ AccidentalDignities JudgeBody(Body body, const AccidentalInput& in) {
 
 std::optional<double> FixedStarLongitudeDeg(std::string_view name, double julianDayUt) {
     for (const data::FixedStar& star : data::kFixedStars) {
-        if (name != star.name) continue;
-        const double years = (julianDayUt - data::kStarEpochJulianDay) / data::kDaysPerJulianYear;
-        return NormalizedLongitudeDeg(star.longitudeAtEpochDeg + years * data::kStarPrecessionArcsecPerYear / 3600.0);
+        if (name == star.name) return StarLongitudeDeg(star, julianDayUt);
     }
     return std::nullopt;
 }
