@@ -27,7 +27,7 @@ COLUMNS = ("name", "date", "time", "zone", "dst", "lat", "lon", "city", "state",
 # charts() computes rows a chunk at a time: a small first chunk, so that the first results
 # come at once, then larger ones, so that the batch's threads have work.
 _FIRST_CHUNK_ROWS = 64
-_CHUNK_ROWS = 8192
+_CHUNK_ROWS = 2048
 
 _ROW_MESSAGE = re.compile(r"^zodiara-cli: row (\d+): (.*)$")
 _PREFIX = "zodiara-cli: "
@@ -153,14 +153,13 @@ def _charts(rows, jobs, houses, precise, with_reading):
         lines = out.splitlines()
         if len(lines) != len(chunk) or status == _zodiara.batch_read_or_write_failed:
             raise ValueError(_last_message(err) or "the batch ended before its last row")
-        results = json.loads(b"[" + b",".join(lines) + b"]")
-        refused = set()
-        for result in results:
-            if "error" in result and "row" in result and len(result) == 2:
-                refused.add(result["row"])
-                result["row"] += done
+        refused = {number for number, line in enumerate(lines, 1) if line.startswith(b'{"row":')}
         _warn_notes(err, refused, done)
-        yield from results
+        for number, line in enumerate(lines, 1):  # read as taken: memory holds one chunk's text
+            result = json.loads(line)
+            if number in refused:
+                result["row"] += done
+            yield result
         done += len(chunk)
         size = min(size * 4, _CHUNK_ROWS)
 
@@ -182,8 +181,8 @@ def _last_message(err):
 
 
 def _warn_notes(err, refused, done):
-    """The notes on rows that were computed (a row's refusal is its result already), with the
-    rows counted over the whole run."""
+    """The batch's notes on rows, with the rows counted over the whole run; not its refusals,
+    which are the rows' results already."""
     for message in _messages(err):
         match = _ROW_MESSAGE.match(message.split("\n", 1)[0])
         if not match or int(match.group(1)) in refused:
