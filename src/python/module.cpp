@@ -14,6 +14,8 @@
 #include "birth_options.h"
 #include "details_output.h"
 #include "output.h"
+#include "chart/validation.h"
+#include "run/run.h"
 #include "provenance.h"
 
 namespace py = pybind11;
@@ -33,21 +35,39 @@ Engine EngineOf(bool precise) { return precise ? Engine::Precise : Engine::Defin
 
 // One birth as `zodiara-cli --format json` writes it, with the notes the command line puts
 // on standard error (a local time that occurred twice, a place without houses). The fields
-// are named like the batch's columns, and so are they in the messages.
-std::tuple<std::string, std::vector<std::string>> ChartJson(const cli::BirthOptions& birth, const std::string& houses,
-                                                            bool precise) {
+// are named like the batch's columns, and so are they in the messages. `name` is absent when
+// not given (options.name is then empty).
+std::tuple<std::string, std::vector<std::string>> ChartJson(const cli::BirthOptions& options,
+                                                            const std::optional<std::string>& name,
+                                                            const std::string& houses, bool precise) {
     const HouseSystem system = HouseSystemNamed(houses);
-    Result<cli::BirthRequest> request = cli::ToBirthRequest(birth, cli::SharedAtlas, "");
+    Result<cli::BirthRequest> request = cli::ToBirthRequest(options, cli::SharedAtlas, "");
     if (!request) throw py::value_error(request.error().message);
     std::vector<std::string> notes;
     if (!request->clock.note.empty()) notes.push_back(request->clock.note);
 
+    // The name, the city, the state and the country only label the chart. The command line
+    // requires them; here one that is left out (None, not "") is left empty in the record.
+    // The form's checks want them, so they check a copy with a stand-in.
+    const FormValues& form = request->form;
+    FormValues checked = form;
+    const std::pair<bool, std::string FormValues::*> labels[] = {{name.has_value(), &FormValues::name},
+                                                                 {options.city.has_value(), &FormValues::city},
+                                                                 {options.state.has_value(), &FormValues::state},
+                                                                 {options.country.has_value(), &FormValues::country}};
+    for (const auto& [given, text] : labels)
+        if (!given && (form.*text).empty()) checked.*text = "-";
+    if (const auto failure = ValidateInput(checked)) throw py::value_error(failure->message);
+
     py::gil_scoped_release unlocked;
     ChartState state;
     RecordingSink sink;
-    if (const auto failure = cli::RunBirth(*request, state, sink, EngineOf(precise)))
-        throw py::value_error(failure->message);  // raised once the lock is taken again
-    const Result<ChartDetails> details = ComputeChartDetails(state, system, EngineOf(precise));
+    const Engine engine = EngineOf(precise);
+    if (request->clock.zoneIndex)
+        RunChartSteps(form, state, sink, engine);
+    else
+        RunChartStepsAtOffset(form, request->clock.offsetMinutes, state, sink, engine);
+    const Result<ChartDetails> details = ComputeChartDetails(state, system, engine);
     if (!details) notes.push_back(cli::NoDetailsMessage(details.error()));
     const cli::ChartOutput chart{state, sink.runs(), precise ? "precise" : "defined", request->clock, &details};
     return {cli::FormatJson(chart), std::move(notes)};
@@ -77,12 +97,12 @@ PYBIND11_MODULE(_zodiara, module) {
     module.doc() = "The compiled part of zodiara: charts written as zodiara-cli writes them.";
     module.def(
         "chart_json",
-        [](const std::string& name, const std::string& date, const std::string& time, std::optional<std::string> zone,
+        [](const std::optional<std::string>& name, const std::string& date, const std::string& time, std::optional<std::string> zone,
            bool dst, std::optional<std::string> lat, std::optional<std::string> lon, std::optional<std::string> city,
            std::optional<std::string> state, std::optional<std::string> country, std::optional<std::string> place,
            const std::string& houses, bool precise) {
-            const cli::BirthOptions birth{name, date, time, zone, lat, lon, city, state, country, place, dst};
-            return ChartJson(birth, houses, precise);
+            const cli::BirthOptions birth{name.value_or(""), date, time, zone, lat, lon, city, state, country, place, dst};
+            return ChartJson(birth, name, houses, precise);
         },
         py::arg("name"), py::arg("date"), py::arg("time"), py::arg("zone"), py::arg("dst"), py::arg("lat"),
         py::arg("lon"), py::arg("city"), py::arg("state"), py::arg("country"), py::arg("place"), py::arg("houses"),

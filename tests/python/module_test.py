@@ -68,6 +68,15 @@ class ChartTest(unittest.TestCase):
                 self.assertEqual(zodiara.chart(**birth, **options), expected)
         self.assertEqual(expected["houses"]["fallback"], "porphyry")
 
+    def test_labels_left_out_are_empty(self):
+        labels = {"name": "Name", "city": "City", "state": "State", "country": "Country"}
+        bare = {key: value for key, value in NEW_YORK.items() if key not in labels}
+        expected = zodiara.chart(**NEW_YORK)
+        expected["birth"].update({field: "" for field in labels.values()})
+        self.assertEqual(zodiara.chart(**bare), expected)
+        with self.assertRaisesRegex(ValueError, "^Please Enter Your City name$"):
+            zodiara.chart(**bare, city="")
+
     def test_numbers_are_taken_as_their_text(self):
         typed = dict(NEW_YORK, zone=27, lat=40.7128, lon=-74.006)
         self.assertEqual(zodiara.chart(**typed),

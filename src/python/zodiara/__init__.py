@@ -63,12 +63,14 @@ def _text(value):
 
 
 def chart(*, date, time, zone=None, lat=None, lon=None, houses="whole-sign", precise=False,
-          name="", dst=False, city=None, state=None, country=None, place=None):
+          name=None, dst=False, city=None, state=None, country=None, place=None):
     """The chart of one birth: the dictionary `zodiara-cli --format json` writes for it.
 
     The fields are those of zodiara-cli's options (values may be str, int or float); `place`
     ("City[, State][, Country]") fills the zone, the coordinates, the city, the state and the
-    country that are not given. `houses` is one of whole-sign, placidus, koch, regiomontanus,
+    country that are not given. The name, the city, the state and the country only label the
+    chart: left out (None), they are empty in "birth"; given as "", they are refused as the
+    command line refuses them. `houses` is one of whole-sign, placidus, koch, regiomontanus,
     campanus, equal or porphyry; `precise` asks for the Swiss Ephemeris' positions.
 
     Raises ValueError with zodiara-cli's message for a birth it refuses, the field named as
@@ -78,7 +80,7 @@ def chart(*, date, time, zone=None, lat=None, lon=None, houses="whole-sign", pre
     if isinstance(dst, str):
         raise TypeError("dst: expected True or False, not a text")
     text, notes = _zodiara.chart_json(
-        name=_text(name) or "", date=_text(date) or "", time=_text(time) or "", zone=_text(zone),
+        name=_text(name), date=_text(date) or "", time=_text(time) or "", zone=_text(zone),
         dst=bool(dst), lat=_text(lat), lon=_text(lon), city=_text(city), state=_text(state),
         country=_text(country), place=_text(place), houses=houses, precise=bool(precise))
     for note in notes:
