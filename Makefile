@@ -60,6 +60,7 @@ bench: all
 	$(BUILD)/bin/batch_bench
 	$(BUILD)/bin/batch_stages_bench
 	$(BUILD)/bin/wheel_paint_bench
+	PYTHONPATH=$(BUILD)/python /usr/bin/python3 bench/python_charts_bench.py $(BUILD)/bin/zodiara-cli
 	bench/window_startup.sh $(BUILD)/bin 10
 
 # The Debian package, built on its own with Debian's hardening flags and without the tests:

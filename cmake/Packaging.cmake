@@ -107,6 +107,9 @@ endif()
 if(zodiara_make_man)
   add_dependencies(installables man)
 endif()
+if(TARGET _zodiara)
+  add_dependencies(installables _zodiara)
+endif()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zodiara)
@@ -120,8 +123,8 @@ birth date, time and place, and tells in which sign each stands and whether
 it is in rulership, exaltation, detriment, fall or peregrine there, with a
 short reading for each. Readings can be saved and opened again.
 .
-The package holds the desktop program, the command-line tool zodiara-cli
-and the user's manual.")
+The package holds the desktop program, the command-line tool zodiara-cli,
+the Python module zodiara and the user's manual.")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Zodiara developers <zodiara@starhall.example>")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
@@ -132,6 +135,11 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # the precise positions more exact but are not needed for them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core, tzdata")
+# The Python module is built for one version of Debian's python3, as its extension modules are.
+if(TARGET _zodiara)
+  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS
+         ", python3 (>= ${ZODIARA_PYTHON_VERSION}~), python3 (<< ${ZODIARA_PYTHON_BELOW})")
+endif()
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "swe-basic-data")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # zodiara_<version>_<arch>.deb

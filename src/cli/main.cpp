@@ -21,6 +21,7 @@
 #include "details_output.h"
 #include "core.h"
 #include "output.h"
+#include "provenance.h"
 #include "storage/atomic_file.h"
 #include "storage/reading_file.h"
 #include "version.h"
@@ -196,7 +197,8 @@ int main(int argc, char** argv) {
     app.add_flag("--precise", precise, "True positions of date from the Swiss Ephemeris");
     cli::DetailsOptions detailsOptions;
     cli::AddDetailsOptions(app, detailsOptions);
-    app.set_version_flag("--version", "zodiara-cli " ZODIARA_VERSION, "Print the version and exit");
+    app.set_version_flag("--version", cli::VersionText,
+                         "Print the version, the engines, the Swiss Ephemeris and the time-zone data, and exit");
 
     try {
         app.parse(argc, argv);

@@ -9,6 +9,7 @@
 
 #include "details_output.h"
 #include "json_writer.h"
+#include "provenance.h"
 #include "reading/dignity.h"
 #include "reading/dignity_reading.h"
 #include "chart/zones.h"
@@ -111,6 +112,7 @@ nlohmann::ordered_json ChartJson(const ChartOutput& chart, bool withReading) {
         root["reading"] = std::move(reading);
     }
     if (chart.details) AddDetailsJson(root, *chart.details);
+    root["ephemeris"] = EphemerisJson();
     return root;
 }
 
@@ -189,6 +191,7 @@ void WriteChartJson(JsonWriter& json, const ChartOutput& chart, bool withReading
     json.EndArray();
     if (withReading) WriteReadingJson(json, chart.reading);
     if (chart.details) WriteDetailsJson(json, *chart.details);
+    WriteEphemerisJson(json);
     json.EndObject();
 }
 

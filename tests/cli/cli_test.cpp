@@ -754,7 +754,7 @@ TEST_F(CliTest, WorkedBirthDetailsAsJson) {
     std::vector<std::string> keys;
     for (const auto& item : json.items()) keys.push_back(item.key());
     EXPECT_EQ(keys, (std::vector<std::string>{"schema", "engine", "birth", "bodies", "reading", "angles", "houses",
-                                              "sect", "receptions", "aspects"}));
+                                              "sect", "receptions", "aspects", "ephemeris"}));
     keys.clear();
     for (const auto& item : json["bodies"][0].items()) keys.push_back(item.key());
     EXPECT_EQ(keys, (std::vector<std::string>{"name", "position", "sign", "longitude", "dignity", "house",

@@ -20,6 +20,7 @@ status=0
 for file in bin/zodiara-cli share/bash-completion/completions/zodiara-cli \
             share/doc/zodiara/copyright share/doc/zodiara/changelog.gz \
             ${ZODIARA_MAN_PAGES:+share/man/man1/zodiara-cli.1.gz} \
+            ${ZODIARA_PYTHON_DIR:+$ZODIARA_PYTHON_DIR/zodiara/__init__.py} \
             ${ZODIARA_WITH_UI:+${ZODIARA_MAN_PAGES:+share/man/man1/zodiara.1.gz}} \
             ${ZODIARA_WITH_UI:+bin/zodiara share/applications/zodiara.desktop \
               share/mime/packages/zodiara.xml share/metainfo/example.starhall.zodiara.metainfo.xml \

@@ -59,6 +59,16 @@ const Setup& EphemerisSetup() {
 
 PreciseEphemeris PreciseEphemerisInUse() { return EphemerisSetup().source; }
 
+std::string_view PreciseEphemerisName(PreciseEphemeris source) {
+    return source == PreciseEphemeris::DataFiles ? "data files" : "analytic theory";
+}
+
+std::string SwissEphemerisVersion() {
+    char version[AS_MAXCH] = {};
+    swe_version(version);
+    return version;
+}
+
 namespace {
 
 Result<double> JulianDayOfBirth(const BirthData& birth) {

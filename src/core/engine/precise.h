@@ -16,6 +16,9 @@
 // The environment variable SE_EPHE_PATH, when set, overrides the ephemeris folder (a rule of
 // the library).
 
+#include <string>
+#include <string_view>
+
 #include "chart/birth_data.h"
 #include "engine/body.h"
 #include "result.h"
@@ -35,6 +38,12 @@ inline constexpr const char* kPreciseEphemerisPath = "/usr/share/libswe/ephe:/us
 // The source in use. The first call of this or of PreciseLongitudesOf sets the
 // library's ephemeris path and tries the data files once; later calls keep that choice.
 PreciseEphemeris PreciseEphemerisInUse();
+
+// "data files" or "analytic theory", as the outputs name the source.
+std::string_view PreciseEphemerisName(PreciseEphemeris source);
+
+// The Swiss Ephemeris library's own version ("2.10.03").
+std::string SwissEphemerisVersion();
 
 // The ten longitudes of the birth in degrees, [0, 360), at PreciseUniversalTime. An error
 // when that time does not exist or the library fails on a body.

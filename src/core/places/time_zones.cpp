@@ -6,10 +6,13 @@
 #include <chrono>
 #include <cstdlib>
 #include <exception>
+#include <fstream>
+#include <string_view>
 
 namespace zodiara::places {
 namespace {
 
+constexpr std::string_view kZoneInfoFolder = "/usr/share/zoneinfo";  // where the date library reads it
 constexpr int kMinOffsetMinutes = -12 * 60;  // the westernmost civil clock, UTC-12:00
 constexpr int kMaxOffsetMinutes = 14 * 60;   // the easternmost, UTC+14:00
 constexpr int kMinYear = -9999;              // years with four digits at most
@@ -42,6 +45,22 @@ bool StartsWithUtc(std::string_view text) {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
+
+std::string TimeZoneDataVersion() {
+    try {
+        const std::string& version = date::get_tzdb().version;
+        if (!version.empty() && version != "unknown") return version;
+    } catch (const std::exception&) {
+    }
+    // The database in the system's zoneinfo folder names its version in its text form's
+    // first line: "# version 2025b".
+    std::ifstream text(std::string(kZoneInfoFolder) + "/tzdata.zi");
+    constexpr std::string_view kVersionLine = "# version ";
+    for (std::string line; std::getline(text, line) && line.starts_with('#');)
+        if (line.starts_with(kVersionLine) && line.size() > kVersionLine.size())
+            return line.substr(kVersionLine.size());
+    return "unknown";
+}
 
 Result<ZoneOffset> OffsetInZone(std::string_view zone, const LocalDateTime& local) {
     try {

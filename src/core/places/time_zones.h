@@ -47,4 +47,8 @@ Result<int> ParseFixedOffset(std::string_view text);
 // "UTC-4:00", "UTC+5:45", "UTC+0:00".
 std::string FormatUtcOffset(int offsetMinutes);
 
+// The version of the system's time-zone database that OffsetInZone reads ("2025b"), or
+// "unknown" when the database cannot be read or does not say.
+std::string TimeZoneDataVersion();
+
 }  // namespace zodiara::places
