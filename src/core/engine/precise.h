@@ -16,7 +16,7 @@
 // The environment variable SE_EPHE_PATH, when set, overrides the ephemeris folder (a rule of
 // the library).
 
-#include "chart/birth_data.h"
+#include "chart/moment.h"
 #include "engine/body.h"
 #include "result.h"
 
@@ -36,11 +36,11 @@ inline constexpr const char* kPreciseEphemerisPath = "/usr/share/libswe/ephe:/us
 // library's ephemeris path and tries the data files once; later calls keep that choice.
 PreciseEphemeris PreciseEphemerisInUse();
 
-// The ten longitudes of the birth in degrees, [0, 360), at PreciseUniversalTime. An error
-// when that time does not exist or the library fails on a body.
-Result<PerBody<double>> PreciseLongitudesOf(const BirthData& birth);
+// The ten longitudes in degrees, [0, 360), at the moment's Universal Time. An error when the
+// library fails on a body.
+Result<PerBody<double>> PreciseLongitudesOf(const Moment& moment);
 
 // One body's longitude of the same, for callers that need only a few bodies.
-Result<double> PreciseLongitudeOf(const BirthData& birth, Body body);
+Result<double> PreciseLongitudeOf(const Moment& moment, Body body);
 
 }  // namespace zodiara

@@ -33,6 +33,12 @@ Instant InstantOf(const CivilDateTime& ut) {
             ut.hour + ut.minute / 60.0};
 }
 
+Instant InstantOf(const ClockReading& ut) {
+    return {JulianDayNumber(static_cast<std::int16_t>(ut.month), static_cast<std::int16_t>(ut.day),
+                            static_cast<std::int16_t>(ut.year)),
+            ut.hour + (ut.minute + ut.second / 60.0) / 60.0};
+}
+
 double HoursBetween(const Instant& from, const Instant& to) {
     return (to.julianDayNumber - from.julianDayNumber) * kHoursPerDay + (to.hours - from.hours);
 }
@@ -58,25 +64,20 @@ double ArcDeg(double fromDeg, double toDeg) { return NormalizedLongitudeDeg(toDe
 
 }  // namespace
 
-std::optional<double> DefinedTimeLagHours(const BirthData& birth, Body body) {
-    const std::optional<CivilDateTime> precise = PreciseUniversalTime(birth);
-    if (!precise) return std::nullopt;
+std::optional<double> DefinedTimeLagHours(const BirthData& birth, const Moment& moment, Body body) {
     const std::optional<Instant> defined = DefinedInstant(birth, body);
     if (!defined) return std::nullopt;
-    return HoursBetween(InstantOf(*precise), *defined);
+    return HoursBetween(InstantOf(moment.ut), *defined);
 }
 
-std::optional<PerBody<PreciseEstimate>> PreciseEstimates(const BirthData& birth,
+std::optional<PerBody<PreciseEstimate>> PreciseEstimates(const BirthData& birth, const Moment& moment,
                                                          const PerBody<double>& definedLongitudesDeg) {
-    const std::optional<CivilDateTime> preciseUt = PreciseUniversalTime(birth);
-    if (!preciseUt) return std::nullopt;
-    const Instant precise = InstantOf(*preciseUt);
+    const Instant precise = InstantOf(moment.ut);
     const double julianDate = precise.JulianDate();
     if (!(julianDate >= kMeasuredFromJd && julianDate <= kMeasuredToJd)) return std::nullopt;
-    // Every body but the Moon shares one defined instant: without daylight saving, the
-    // precise one itself (the same reading of the zone texts).
-    const std::optional<Instant> planets =
-        birth.IsDaylightSaving == kFalse ? std::optional<Instant>(precise) : DefinedInstant(birth, Body::Sun);
+    // Every body but the Moon shares one defined instant, from the zone texts without
+    // daylight saving.
+    const std::optional<Instant> planets = DefinedInstant(birth, Body::Sun);
     if (!planets) return std::nullopt;
     const Instant moon = *DefinedInstant(birth, Body::Moon);
 
@@ -117,9 +118,10 @@ PerBody<std::optional<Sign>> SignsInDoubt(const PerBody<double>& definedLongitud
     return differing;
 }
 
-PerBody<std::optional<Sign>> SignsInDoubt(const BirthData& birth, const PerBody<double>& definedLongitudesDeg,
+PerBody<std::optional<Sign>> SignsInDoubt(const BirthData& birth, const Moment& moment,
+                                          const PerBody<double>& definedLongitudesDeg,
                                           const std::function<std::optional<double>(Body)>& preciseLongitudeDeg) {
-    const std::optional<PerBody<PreciseEstimate>> estimates = PreciseEstimates(birth, definedLongitudesDeg);
+    const std::optional<PerBody<PreciseEstimate>> estimates = PreciseEstimates(birth, moment, definedLongitudesDeg);
     PerBody<std::optional<Sign>> differing;
     for (const Body body : kBodies) {
         std::optional<Sign> preciseSign;
