@@ -187,6 +187,8 @@ Result<BirthRequest> ToBirthRequest(const BirthOptions& o, const AtlasSource& at
     Result<BirthClock> clock = o.zone ? ResolveZone(*o.zone, local, o.dst, name("zone"), country)
                                       : ResolveZone(place->timeZone, local, o.dst, name("place"), country);
     if (!clock) return clock.error();
+    // Only the atlas's zone is kept as a list entry for a reading file, as the window keeps it.
+    if (o.zone) clock->listEntry.reset();
 
     Result<Angle> lat = o.lat ? ParseAngle(name("lat"), *o.lat, true) : Result<Angle>(FromDecimal(place->latitude));
     if (!lat) return lat.error();
