@@ -1,9 +1,7 @@
 #pragma once
-// Calendar arithmetic and Universal Time: day numbers of the two engines, and the defined
-// engine's own instants read from the record's zone texts. These are not the birth's moment
-// (run/birth_moment.h): the defined planets take the zone texts without daylight saving, and
-// the defined Moon (moon.h) takes the zone's direction from East/West; only the defined engine
-// and the check of its signs against the precise engine (sign_doubt.h) read them.
+// Calendar arithmetic and Universal Time: day numbers of the two engines, the Julian day of a
+// Universal Time, and the defined planets' own Universal Time read from the record's zone
+// texts, which is not the birth's moment (see defined_instants.h).
 
 #include <cstdint>
 #include <optional>

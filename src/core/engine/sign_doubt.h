@@ -26,8 +26,8 @@
 
 namespace zodiara {
 
-// The birth record gives the defined engine's own instants (read from its zone texts, see
-// above); the moment is the instant the precise engine computes at, the birth's moment.
+// The birth record gives the defined engine's own instants (defined_instants.h); the moment is
+// the instant the precise engine computes at, the birth's moment.
 
 // Hours by which the instant the defined engine computes the body at lies after the moment
 // (negative when before). Empty when the record has no defined Universal Time for the body.
