@@ -182,7 +182,7 @@ Result<BirthRequest> ToBirthRequest(const BirthOptions& o, const AtlasSource& at
     for (const auto& [value, field] : {std::pair{&o.zone, "zone"}, {&o.lat, "lat"}, {&o.lon, "lon"}})
         if (!*value && !place) return Error{fmt::format("{} is required (or {})", name(field), name("place"))};
 
-    const LocalBirthTime local{*year, *month, *day, *hour, *minute};
+    const places::LocalDateTime local{*year, *month, *day, *hour, *minute};
     const std::string country = o.country ? *o.country : place ? place->country : "";
     Result<BirthClock> clock = o.zone ? ResolveZone(*o.zone, local, o.dst, name("zone"), country)
                                       : ResolveZone(place->timeZone, local, o.dst, name("place"), country);

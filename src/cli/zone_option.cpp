@@ -17,7 +17,7 @@ bool IsBareNumber(const std::string& text) {
 
 }  // namespace
 
-Result<BirthClock> ResolveZone(const std::string& text, const LocalBirthTime& local, bool daylightSaving,
+Result<BirthClock> ResolveZone(const std::string& text, const places::LocalDateTime& local, bool daylightSaving,
                                const std::string& option, const std::string& country) {
     BirthClock clock;
     if (IsBareNumber(text)) {
@@ -48,8 +48,7 @@ Result<BirthClock> ResolveZone(const std::string& text, const LocalBirthTime& lo
         return clock;
     }
 
-    Result<BirthClock> found = BirthClockInZone(
-        text, places::LocalDateTime{local.year, local.month, local.day, local.hour, local.minute}, country);
+    Result<BirthClock> found = BirthClockInZone(text, local, country);
     if (!found) {
         if (found.error().message.rfind("unknown time zone", 0) == 0)
             return Error{fmt::format("{}: \"{}\" is neither a list index 0..{}, a zone name of the list (see "

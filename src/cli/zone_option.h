@@ -5,14 +5,11 @@
 #include <optional>
 #include <string>
 
+#include "places/time_zones.h"
 #include "result.h"
 #include "run/birth_moment.h"
 
 namespace zodiara::cli {
-
-struct LocalBirthTime {
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0;
-};
 
 // The clock "--zone TEXT" gives at `local`. Tried in turn: a bare number is a list index
 // (0..70); an exact list name is that entry; a text beginning with "+", "-" or "UTC" is a
@@ -23,7 +20,7 @@ struct LocalBirthTime {
 // one takes the first occurrence and says so in `note`; the clock's `listEntry` is the list
 // entry then in force (`country` the place's, as the window's atlas matches it). `option`
 // names the option in messages.
-Result<BirthClock> ResolveZone(const std::string& text, const LocalBirthTime& local, bool daylightSaving,
+Result<BirthClock> ResolveZone(const std::string& text, const places::LocalDateTime& local, bool daylightSaving,
                                const std::string& option, const std::string& country = {});
 
 }  // namespace zodiara::cli
