@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "run/birth_moment.h"
 #include "batch.h"
 #include "chart/zones.h"
 #include "engine/calendar.h"
@@ -86,8 +87,7 @@ Sample MakeSample() {
         std::snprintf(line, sizeof line, "Person %d,%04d-%02d-%02d,%02d:%02d,%d,%s,%.2f,%.2f,Town,Region,Land\n", i,
                       b.Year, b.Month, b.Day, b.Hour, b.Minute, zone, dst ? "yes" : "no", lat, lon);
         s.csv += line;
-        const CivilDateTime ut = PreciseUniversalTime(b).value();
-        s.julianDaysUt.push_back(JulianDayUt(ut.year, ut.month, ut.day, ut.hour, ut.minute));
+        s.julianDaysUt.push_back(MomentOfRecord(b).value().jdUt);
     }
     return s;
 }

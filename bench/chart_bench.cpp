@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "run/birth_moment.h"
 #include "engine/calendar.h"
 #include "reading/reading_sink.h"
 #include "run/chart_details.h"
@@ -142,7 +143,10 @@ BENCHMARK(BM_ChartWithReading)->Name("chart_with_reading");
 // The precise engine: the Swiss Ephemeris for all ten bodies (from its data files when they
 // are installed), with the same position texts.
 void BM_PreciseChart(benchmark::State& bench) {
-    RunCharts(bench, ComputePrecisePositions);
+    RunCharts(bench, [](ChartState& state) {
+        state.moment = MomentOfRecord(state.birth);  // the run makes the moment before the step
+        ComputePrecisePositions(state);
+    });
 }
 BENCHMARK(BM_PreciseChart)->Name("precise_chart");
 
@@ -184,8 +188,10 @@ void BM_ChartDetails(benchmark::State& bench, HouseSystem system) {
     std::size_t i = 0;
     for (auto _ : bench) {
         const std::size_t at = i++ & (kBirthCount - 1);
+        // The moment is made here, as the run makes it before the details.
+        const Moment moment = *MomentOfRecord(sample.births[at]);
         const Result<ChartDetails> details =
-            ComputeChartDetails(sample.births[at], sample.longitudes[at], system, Engine::Defined);
+            ComputeChartDetails(sample.births[at], moment, sample.longitudes[at], system, Engine::Defined);
         if (!details) {
             bench.SkipWithError(details.error().message.c_str());
             return;

@@ -182,10 +182,13 @@ Result<BirthRequest> ToBirthRequest(const BirthOptions& o, const AtlasSource& at
     for (const auto& [value, field] : {std::pair{&o.zone, "zone"}, {&o.lat, "lat"}, {&o.lon, "lon"}})
         if (!*value && !place) return Error{fmt::format("{} is required (or {})", name(field), name("place"))};
 
-    const LocalBirthTime local{*year, *month, *day, *hour, *minute};
-    Result<BirthClock> clock = o.zone ? ResolveZone(*o.zone, local, o.dst, name("zone"))
-                                      : ResolveZone(place->timeZone, local, o.dst, name("place"));
+    const places::LocalDateTime local{*year, *month, *day, *hour, *minute};
+    const std::string country = o.country ? *o.country : place ? place->country : "";
+    Result<BirthClock> clock = o.zone ? ResolveZone(*o.zone, local, o.dst, name("zone"), country)
+                                      : ResolveZone(place->timeZone, local, o.dst, name("place"), country);
     if (!clock) return clock.error();
+    // Only the atlas's zone is kept as a list entry for a reading file, as the window keeps it.
+    if (o.zone) clock->listEntry.reset();
 
     Result<Angle> lat = o.lat ? ParseAngle(name("lat"), *o.lat, true) : Result<Angle>(FromDecimal(place->latitude));
     if (!lat) return lat.error();
@@ -223,8 +226,7 @@ Result<BirthRequest> ToBirthRequest(const BirthOptions& o, const AtlasSource& at
 
 std::optional<ValidationFailure> RunBirth(const BirthRequest& request, ChartState& state, ReadingSink& sink,
                                           Engine engine) {
-    if (request.clock.zoneIndex) return RunCalculation(request.form, state, sink, engine);
-    return RunCalculationAtOffset(request.form, request.clock.offsetMinutes, state, sink, engine);
+    return RunCalculation(request.form, request.clock, state, sink, engine);
 }
 
 }  // namespace zodiara::cli

@@ -266,7 +266,11 @@ int main(int argc, char** argv) {
 
     std::optional<std::string> saveTo;
     if (app.count("--save") > 0) {
-        if (!request.clock.zoneIndex)
+        // A clock of the atlas or an IANA zone is kept as the list entry then in force, as the
+        // window's "Use this place" chooses it; the chart read back is the same.
+        if (!request.clock.zoneIndex && request.clock.listEntry)
+            request.form.zoneIndex = *request.clock.listEntry;
+        else if (!request.clock.zoneIndex)
             return Refuse(fmt::format("--save: a reading file can only hold a zone of the list, not \"{}\"; use a "
                                       "listed zone with --zone N to save (see --zones)",
                                       request.clock.zone));

@@ -81,13 +81,16 @@ nlohmann::ordered_json ChartJson(const ChartOutput& chart, bool withReading) {
         {"State", b.State}, {"Country", b.Country},
     };
     const BirthClock& clock = chart.clock;
-    birth["utc_offset_minutes"] = clock.zoneIndex ? ZoneOffsetMinutes(*clock.zoneIndex) : clock.offsetMinutes;
+    birth["utc_offset_minutes"] = clock.zoneIndex ? ZoneOffsetMinutes(*clock.zoneIndex) : clock.offsetMinutes();
     birth["dst"] = b.IsDaylightSaving != kFalse;
     birth["latitude"] = LatitudeDeg(b);
     birth["longitude"] = LongitudeDeg(b);
     birth["zone_index"] = clock.zoneIndex ? nlohmann::ordered_json(*clock.zoneIndex) : nullptr;
     birth["zone_name"] = clock.zoneIndex ? nlohmann::ordered_json(std::string(ZoneName(*clock.zoneIndex))) : nullptr;
     birth["zone"] = clock.zoneIndex ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(clock.zone);
+    const std::optional<Moment>& moment = chart.state.moment;
+    birth["ut"] = moment ? nlohmann::ordered_json(UtText(*moment)) : nullptr;
+    birth["jd_ut"] = moment ? nlohmann::ordered_json(moment->jdUt) : nullptr;
 
     nlohmann::ordered_json bodies = nlohmann::ordered_json::array();
     const ChartResult& result = chart.state.result;
@@ -117,7 +120,7 @@ nlohmann::ordered_json ChartJson(const ChartOutput& chart, bool withReading) {
 }
 
 // ChartJson's tree, written in the same order.
-void WriteBirthJson(JsonWriter& json, const BirthData& b, const BirthClock& clock) {
+void WriteBirthJson(JsonWriter& json, const BirthData& b, const BirthClock& clock, const std::optional<Moment>& moment) {
     json.Key("birth").BeginObject();
     json.Key("Name").String(b.Name);
     json.Key("Month").Integer(b.Month);
@@ -139,7 +142,7 @@ void WriteBirthJson(JsonWriter& json, const BirthData& b, const BirthClock& cloc
     json.Key("City").String(b.City);
     json.Key("State").String(b.State);
     json.Key("Country").String(b.Country);
-    json.Key("utc_offset_minutes").Integer(clock.zoneIndex ? ZoneOffsetMinutes(*clock.zoneIndex) : clock.offsetMinutes);
+    json.Key("utc_offset_minutes").Integer(clock.zoneIndex ? ZoneOffsetMinutes(*clock.zoneIndex) : clock.offsetMinutes());
     json.Key("dst").Bool(b.IsDaylightSaving != kFalse);
     json.Key("latitude").Number(LatitudeDeg(b));
     json.Key("longitude").Number(LongitudeDeg(b));
@@ -151,6 +154,13 @@ void WriteBirthJson(JsonWriter& json, const BirthData& b, const BirthClock& cloc
         json.Key("zone_index").Null();
         json.Key("zone_name").Null();
         json.Key("zone").String(clock.zone);
+    }
+    if (moment) {
+        json.Key("ut").String(UtText(*moment));
+        json.Key("jd_ut").Number(moment->jdUt);
+    } else {
+        json.Key("ut").Null();
+        json.Key("jd_ut").Null();
     }
     json.EndObject();
 }
@@ -185,7 +195,7 @@ void WriteChartJson(JsonWriter& json, const ChartOutput& chart, bool withReading
     json.BeginObject();
     json.Key("schema").Integer(2);
     json.Key("engine").String(chart.engine);
-    WriteBirthJson(json, chart.state.birth, chart.clock);
+    WriteBirthJson(json, chart.state.birth, chart.clock, chart.state.moment);
     json.Key("bodies").BeginArray();
     for (const Body body : kBodies) WriteBodyJson(json, chart, body);
     json.EndArray();

@@ -17,8 +17,8 @@ bool IsBareNumber(const std::string& text) {
 
 }  // namespace
 
-Result<BirthClock> ResolveZone(const std::string& text, const LocalBirthTime& local, bool daylightSaving,
-                               const std::string& option) {
+Result<BirthClock> ResolveZone(const std::string& text, const places::LocalDateTime& local, bool daylightSaving,
+                               const std::string& option, const std::string& country) {
     BirthClock clock;
     if (IsBareNumber(text)) {
         int index = 0;
@@ -43,13 +43,12 @@ Result<BirthClock> ResolveZone(const std::string& text, const LocalBirthTime& lo
         const Result<int> offset = places::ParseFixedOffset(text);
         if (!offset) return Error{fmt::format("{}: {}", option, offset.error().message)};
         if (daylightSaving) return refuseDst("the UTC offset");
-        clock.offsetMinutes = *offset;
+        clock.offsetSeconds = *offset * 60;
         clock.zone = places::FormatUtcOffset(*offset);
         return clock;
     }
 
-    const Result<places::ZoneOffset> found = places::OffsetInZone(
-        text, places::LocalDateTime{local.year, local.month, local.day, local.hour, local.minute});
+    Result<BirthClock> found = BirthClockInZone(text, local, country);
     if (!found) {
         if (found.error().message.rfind("unknown time zone", 0) == 0)
             return Error{fmt::format("{}: \"{}\" is neither a list index 0..{}, a zone name of the list (see "
@@ -59,10 +58,7 @@ Result<BirthClock> ResolveZone(const std::string& text, const LocalBirthTime& lo
         return Error{fmt::format("{}: {}", option, found.error().message)};
     }
     if (daylightSaving) return refuseDst("the time zone");
-    clock.offsetMinutes = found->offsetMinutes;
-    clock.zone = text;
-    clock.note = found->ambiguityNote;
-    return clock;
+    return found;
 }
 
 }  // namespace zodiara::cli

@@ -5,21 +5,11 @@
 #include <optional>
 #include <string>
 
+#include "places/time_zones.h"
 #include "result.h"
+#include "run/birth_moment.h"
 
 namespace zodiara::cli {
-
-struct LocalBirthTime {
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0;
-};
-
-// The clock of a birth: a list entry, or an offset that the list need not hold.
-struct BirthClock {
-    std::optional<int> zoneIndex;  // a list entry: its index 0..70
-    int offsetMinutes = 0;         // otherwise: minutes east of Universal Time, daylight saving included
-    std::string zone;              // otherwise: the IANA zone ("America/New_York") or the offset ("UTC+5:45")
-    std::string note;              // a sentence for standard error (an ambiguous local time), or empty
-};
 
 // The clock "--zone TEXT" gives at `local`. Tried in turn: a bare number is a list index
 // (0..70); an exact list name is that entry; a text beginning with "+", "-" or "UTC" is a
@@ -27,8 +17,10 @@ struct BirthClock {
 // the local time comes from the system's time-zone database. `daylightSaving` ("--dst") is
 // refused beside an offset or an IANA zone: their offset already says whether it was in force.
 // A local time that an IANA zone's clocks skipped is refused naming the change; an ambiguous
-// one takes the first occurrence and says so in `note`. `option` names the option in messages.
-Result<BirthClock> ResolveZone(const std::string& text, const LocalBirthTime& local, bool daylightSaving,
-                               const std::string& option);
+// one takes the first occurrence and says so in `note`; the clock's `listEntry` is the list
+// entry then in force (`country` the place's, as the window's atlas matches it). `option`
+// names the option in messages.
+Result<BirthClock> ResolveZone(const std::string& text, const places::LocalDateTime& local, bool daylightSaving,
+                               const std::string& option, const std::string& country = {});
 
 }  // namespace zodiara::cli

@@ -3,8 +3,9 @@
 //
 // Layers, each including only the layers below it:
 //
-//   run/       the calculation run: chart state, capture of the form, the steps that read
-//              and write the state, reading files and the entry form, the chart's details
+//   run/       the calculation run: chart state, capture of the form, the birth's moment
+//              from its clock (list entry, offset or IANA zone), the steps that read and
+//              write the state, reading files and the entry form, the chart's details
 //              (houses, essential dignities, receptions, aspects) and its wheel
 //   wheel/     the chart wheel as drawing primitives and as SVG (uses engine/ and reading/)
 //   engine/    positions: calendar and Universal Time, Moon, planets, precise positions,
@@ -13,8 +14,8 @@
 //   reading/   dignities, reading texts and tables, the reading written through a sink,
 //              essential dignities, aspects (uses engine/ for the bodies and the chart result)
 //   storage/   files: reading files, atomic writing, code page, text scrambling
-//   chart/     the values everything shares: birth record, form values, time zones,
-//              number texts, the checks of the form
+//   chart/     the values everything shares: birth record, the moment at a place, form
+//              values, the zone list, number texts, the checks of the form
 //
 // Beside the layers, depending on no other folder: places/ (the offline atlas, IANA time
 // zones, decimal coordinates) and csv/ (reading and writing comma-separated values).

@@ -63,10 +63,7 @@ std::tuple<std::string, std::vector<std::string>> ChartJson(const cli::BirthOpti
     ChartState state;
     RecordingSink sink;
     const Engine engine = EngineOf(precise);
-    if (request->clock.zoneIndex)
-        RunChartSteps(form, state, sink, engine);
-    else
-        RunChartStepsAtOffset(form, request->clock.offsetMinutes, state, sink, engine);
+    RunChartSteps(form, request->clock, state, sink, engine);
     const Result<ChartDetails> details = ComputeChartDetails(state, system, engine);
     if (!details) notes.push_back(cli::NoDetailsMessage(details.error()));
     const cli::ChartOutput chart{state, sink.runs(), precise ? "precise" : "defined", request->clock, &details};

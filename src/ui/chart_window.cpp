@@ -201,6 +201,7 @@ void ChartWindow::setWheel(QWidget* wheel) {
 
 void ChartWindow::setChart(const zodiara::ChartState& state, zodiara::Engine engine) {
     birth_ = state.birth;
+    moment_ = state.moment;
     for (const zodiara::Body body : zodiara::kBodies) longitudesDeg_[body] = state.Longitude(body);
     engine_ = engine;
     recompute();
@@ -225,7 +226,9 @@ void ChartWindow::chooseHouseSystem(zodiara::HouseSystem system) {
 void ChartWindow::recompute() {
     if (!birth_) return;
     zodiara::Result<zodiara::ChartDetails> result =
-        zodiara::ComputeChartDetails(*birth_, longitudesDeg_, system_, engine_);
+        moment_ ? zodiara::ComputeChartDetails(*birth_, *moment_, longitudesDeg_, system_, engine_)
+                : zodiara::Result<zodiara::ChartDetails>(
+                      zodiara::Error{"The birth's date or time does not exist in Universal Time."});
     if (result) {
         details_ = std::move(*result);
         error_.clear();

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "chart/birth_data.h"
+#include "chart/moment.h"
 #include "engine/body.h"
 #include "engine/houses.h"
 #include "run/chart_details.h"
@@ -81,6 +82,7 @@ private:
     QSettings& settings_;
     zodiara::HouseSystem system_ = zodiara::kDefaultHouseSystem;
     std::optional<zodiara::BirthData> birth_;
+    std::optional<zodiara::Moment> moment_;  // the birth's moment, as the run left it
     zodiara::PerBody<double> longitudesDeg_{};
     zodiara::Engine engine_ = zodiara::Engine::Defined;
     std::optional<zodiara::ChartDetails> details_;

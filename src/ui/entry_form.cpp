@@ -521,16 +521,22 @@ void EntryForm::checkZoneAgainstPlace() {
                                              QTime(number(Control::Hour), number(Control::Minute)),
                                              usedPlace_->country);
     const bool daylightTicked = control<QCheckBox>(Control::DaylightSaving)->checkState() != Qt::Unchecked;
-    const int formOffset = ZoneEntryOffsetMinutes(zoneIndex()) + (daylightTicked ? 60 : 0);
+    const int formOffset = (ZoneEntryOffsetMinutes(zoneIndex()) + (daylightTicked ? 60 : 0)) * 60;
+    // A local time the place's clocks skipped: the notice names the change.
+    if (!clock.known && !clock.problem.isEmpty() && date.isValid()) {
+        zoneNotice_->setText(clock.problem);
+        zoneNotice_->show();
+        return;
+    }
     // A date the calendar lacks has no clock to compare; the input check speaks of it.
-    if (!clock.known || clock.offsetMinutes == formOffset) {
+    if (!clock.known || clock.offsetSeconds == formOffset) {
         zoneNotice_->hide();
         return;
     }
     const QString dateText =
         QStringLiteral("%1 %2 %3").arg(number(Control::Day)).arg(QLocale::c().monthName(month)).arg(number(Control::Year));
     zoneNotice_->setText(QStringLiteral("%1 on %2 keeps %3 (%4), not %5.")
-                             .arg(usedPlace_->name, dateText, FormatUtcOffset(clock.offsetMinutes),
+                             .arg(usedPlace_->name, dateText, FormatUtcOffset(clock.offsetSeconds),
                                   clock.daylight ? QStringLiteral("daylight time") : QStringLiteral("standard time"),
                                   FormatUtcOffset(formOffset)));
     zoneNotice_->show();

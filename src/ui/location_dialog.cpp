@@ -124,10 +124,17 @@ void LocationDialog::showPlaces(const std::vector<Place>& places) {
         item->setText(kLongitude, FormatLongitude(place.longitude));
         item->setText(kTimeZone, place.timeZone);
         if (zone.known) {
-            item->setText(kOffset, FormatUtcOffset(zone.offsetMinutes));
-            item->setToolTip(kOffset, zone.abbreviation);
+            item->setText(kOffset, FormatUtcOffset(zone.offsetSeconds));
+            item->setToolTip(kOffset, zone.note.isEmpty() ? zone.abbreviation
+                                                          : zone.abbreviation + QLatin1Char('\n') + zone.note);
             item->setText(kDaylight, zone.daylight ? QStringLiteral("Yes") : QStringLiteral("No"));
             item->setText(kZoneEntry, zone.zoneIndex >= 0 ? ZoneEntryText(zone.zoneIndex) : kNoEntryNote);
+        } else if (!zone.problem.isEmpty() && date.isValid()) {
+            // The clocks skipped this local time there: the reason names the change.
+            item->setText(kOffset, QStringLiteral("none"));
+            item->setText(kDaylight, QStringLiteral("none"));
+            item->setText(kZoneEntry, zone.problem);
+            item->setToolTip(kZoneEntry, zone.problem);
         } else {
             item->setText(kOffset, QStringLiteral("unknown"));
             item->setText(kDaylight, QStringLiteral("unknown"));

@@ -1,80 +1,37 @@
 #include "zone_match.h"
 
 #include <QDate>
-#include <QDateTime>
 #include <QTime>
-#include <QTimeZone>
-#include <cstdlib>
 
-#include "zone_entries.h"
+#include "places/time_zones.h"
+#include "run/birth_moment.h"
 
 namespace zodiara::ui {
-namespace {
-
-// Today's abbreviations that the zone list knows under an older name, for the same offset.
-struct OlderName {
-    const char* current;
-    const char* inList;
-};
-constexpr OlderName kOlderNames[] = {
-    {"CEST", "CED"},  // Central European Summer Time
-    {"EEST", "EED"},  // Eastern European Summer Time
-    {"MEST", "MED"},  // Middle European Summer Time
-    {"NZST", "NZT"},  // New Zealand Standard Time, +12
-    {"NZDT", "NZST"}, // New Zealand Daylight Time, +13
-    {"CST", "CCT"},   // China Standard Time, +8 (US Central keeps CST at -6)
-    {"HKT", "CCT"},   // Hong Kong Time
-    {"UTC", "UT"},
-};
-
-int FindWithAbbreviation(int offsetMinutes, const QString& abbreviation) {
-    if (abbreviation.isEmpty()) return -1;
-    for (int i = 0; i < ZoneEntryCount(); ++i)
-        if (ZoneEntryOffsetMinutes(i) == offsetMinutes && ZoneEntryAbbreviation(i) == abbreviation) return i;
-    return -1;
-}
-
-}  // namespace
-
-int MatchZoneEntry(int offsetMinutes, const QString& abbreviation, const QString& country) {
-    if (const int exact = FindWithAbbreviation(offsetMinutes, abbreviation); exact >= 0) return exact;
-    for (const auto& older : kOlderNames)
-        if (abbreviation == QLatin1String(older.current))
-            if (const int found = FindWithAbbreviation(offsetMinutes, QLatin1String(older.inList)); found >= 0)
-                return found;
-    if (!country.trimmed().isEmpty())
-        for (int i = 0; i < ZoneEntryCount(); ++i)
-            if (ZoneEntryOffsetMinutes(i) == offsetMinutes &&
-                ZoneEntryName(i).contains(country.trimmed(), Qt::CaseInsensitive))
-                return i;
-    for (int i = 0; i < ZoneEntryCount(); ++i)
-        if (ZoneEntryOffsetMinutes(i) == offsetMinutes) return i;
-    return -1;
-}
 
 ZoneAtTime ZoneAtLocalTime(const QString& ianaZone, const QDate& date, const QTime& time,
                            const QString& country) {
     ZoneAtTime result;
-    // An empty id would give the desktop's own zone, which says nothing about the place.
-    if (ianaZone.isEmpty()) return result;
-    const QTimeZone zone(ianaZone.toUtf8());
-    if (!zone.isValid() || !date.isValid() || !time.isValid()) return result;
-    const QDateTime local(date, time, zone);
-    if (!local.isValid()) return result;
+    // An empty id would say nothing about the place.
+    if (ianaZone.isEmpty() || !date.isValid() || !time.isValid()) return result;
+    const Result<ZoneClock> clock =
+        ClockInZone(ianaZone.toStdString(),
+                    places::LocalDateTime{date.year(), date.month(), date.day(), time.hour(), time.minute()},
+                    country.toStdString());
+    if (!clock) {
+        result.problem = QString::fromStdString(clock.error().message);
+        return result;
+    }
     result.known = true;
-    result.offsetMinutes = zone.offsetFromUtc(local) / 60;
-    result.daylight = zone.isDaylightTime(local);
-    result.abbreviation = zone.abbreviation(local);
-    result.zoneIndex = MatchZoneEntry(result.offsetMinutes, result.abbreviation, country);
+    result.offsetSeconds = clock->offset.offsetSeconds;
+    result.daylight = clock->offset.daylightSaving;
+    result.abbreviation = QString::fromStdString(clock->offset.abbreviation);
+    result.zoneIndex = clock->zoneIndex.value_or(-1);
+    result.note = QString::fromStdString(clock->offset.ambiguityNote);
     return result;
 }
 
-QString FormatUtcOffset(int offsetMinutes) {
-    const int magnitude = std::abs(offsetMinutes);
-    return QStringLiteral("UTC%1%2:%3")
-        .arg(offsetMinutes < 0 ? QLatin1Char('-') : QLatin1Char('+'))
-        .arg(magnitude / 60)
-        .arg(magnitude % 60, 2, 10, QLatin1Char('0'));
+QString FormatUtcOffset(int offsetSeconds) {
+    return QString::fromStdString(places::FormatUtcOffsetSeconds(offsetSeconds));
 }
 
 }  // namespace zodiara::ui

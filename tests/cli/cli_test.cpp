@@ -443,6 +443,60 @@ TEST_F(CliTest, AnIanaZoneGivesTheChartOfTheMatchingListedZone) {
     }
 }
 
+// After a zone file's last listed change (2037) its closing rule keeps daylight saving:
+// New York on 15 July 2040 keeps EDT, UTC-4 (`zdump -v -c 2040,2041 America/New_York`), so the
+// chart is that of the listed Eastern Daylight Time, angles and houses included.
+TEST_F(CliTest, AnIanaZoneKeepsDaylightSavingAfter2037) {
+    for (const char* engine : {"", "--precise"}) {
+        auto byIana = With(Summer1980("America/New_York"), "--date", "2040-07-15");
+        if (*engine) byIana.push_back(engine);
+        const Result iana = Run(byIana), listed = Run(With(byIana, "--zone", "Eastern Daylight Time,EDT,-4.0"));
+        ASSERT_EQ(iana.status, 0) << iana.err;
+        ASSERT_EQ(listed.status, 0) << listed.err;
+        const auto a = JsonOf(iana), b = JsonOf(listed);
+        EXPECT_EQ(a["birth"]["utc_offset_minutes"], -240);
+        EXPECT_EQ(a["birth"]["ut"], "2040-07-15T14:30:00Z");
+        for (const char* key : {"bodies", "reading", "angles", "houses"}) EXPECT_EQ(a[key], b[key]) << key << engine;
+    }
+}
+
+// Offsets with seconds reach Universal Time whole: Dublin Mean Time was UTC-0:25:21 (zdump:
+// gmtoff=-1521), so 12:00 on 1 June 1910 is 12:25:21 UT, Julian day 2418823.5 + 44721/86400.
+// The record's zone fields, which hold minutes, keep the offset rounded down (-26).
+TEST_F(CliTest, AnOffsetWithSecondsGivesTheUniversalTimeToTheSecond) {
+    for (const char* engine : {"", "--precise"}) {
+        auto args = With(With(Summer1980("Europe/Dublin"), "--date", "1910-06-01"), "--time", "12:00");
+        if (*engine) args.push_back(engine);
+        const Result r = Run(args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        const auto birth = JsonOf(r)["birth"];
+        EXPECT_EQ(birth["ut"], "1910-06-01T12:25:21Z");
+        EXPECT_NEAR(birth["jd_ut"].get<double>(), 2418823.5 + 44721.0 / 86400.0, 1e-9);
+        EXPECT_EQ(birth["utc_offset_minutes"], -26);
+        // A clock of UTC-0:25, 21 seconds away, moves the Ascendant (about a degree in 4 minutes).
+        const Result minute = Run(With(args, "--zone", "-0:25"));
+        ASSERT_EQ(minute.status, 0) << minute.err;
+        const auto near = JsonOf(minute);
+        EXPECT_EQ(near["birth"]["ut"], "1910-06-01T12:25:00Z");
+        EXPECT_NE(JsonOf(r)["angles"]["ascendant"], near["angles"]["ascendant"]) << engine;
+    }
+}
+
+// The birth's Universal Time follows the keys that were there.
+TEST_F(CliTest, TheBirthEndsWithItsUniversalTime) {
+    const Result r = Run(Summer1980("Eastern Daylight Time,EDT,-4.0"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto birth = nlohmann::ordered_json::parse(r.out)["birth"];
+    std::vector<std::string> keys;
+    for (const auto& item : birth.items()) keys.push_back(item.key());
+    ASSERT_GE(keys.size(), 3u);
+    EXPECT_EQ(keys[keys.size() - 3], "zone");
+    EXPECT_EQ(keys[keys.size() - 2], "ut");
+    EXPECT_EQ(keys.back(), "jd_ut");
+    EXPECT_EQ(birth["ut"], "1980-07-15T14:30:00Z");
+    EXPECT_DOUBLE_EQ(birth["jd_ut"].get<double>(), 2444435.5 + 14.5 / 24.0);
+}
+
 // Numbers with one digit or with leading zeros, and lower-case directions, are the same birth.
 TEST_F(CliTest, ShortAndPaddedNumbersGiveTheSameBirth) {
     auto args = WorkedRun();
@@ -722,6 +776,32 @@ TEST_F(CliTest, SaveRefusesWhatIsNotAFileName) {
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("a reading file can only hold a zone of the list"), std::string::npos) << r.err;
     EXPECT_FALSE(fs::exists(dir / "x.zdr"));
+}
+
+// A place of the atlas is saved with the list entry in force at the birth, as the window's
+// "Use this place" chooses it; the file gives the same chart back. A place whose clock no
+// entry has (Kathmandu, UTC+5:45) is refused and nothing is written.
+TEST_F(CliTest, SavesAPlaceOfTheAtlasWithItsListEntry) {
+    const std::string english = "LANGUAGE=";
+    const std::vector<std::string> base = {"--name", "P", "--date", "1980-07-15", "--time", "10:30", "--format", "json"};
+    const fs::path file = dir / "ny.zdr";
+    const Result saved = Run(With(With(base, "--place", "New York, USA"), "--save", file.string()), nullptr, english);
+    ASSERT_EQ(saved.status, 0) << saved.err;
+    const Result opened = Run({"--open", file.string(), "--format", "json"});
+    ASSERT_EQ(opened.status, 0) << opened.err;
+    const auto a = JsonOf(saved), b = JsonOf(opened);
+    EXPECT_EQ(b["birth"]["zone_index"], 24);  // Eastern Daylight Time
+    EXPECT_EQ(b["birth"]["dst"], false);
+    for (const char* key : {"bodies", "reading", "angles", "houses"}) EXPECT_EQ(a[key], b[key]) << key;
+    EXPECT_EQ(a["birth"]["ut"], b["birth"]["ut"]);
+
+    const fs::path nepal = dir / "np.zdr";
+    const Result refused =
+        Run(With(With(With(base, "--date", "2000-01-01"), "--place", "Kathmandu, Nepal"), "--save", nepal.string()),
+            nullptr, english);
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find("a reading file can only hold a zone of the list"), std::string::npos) << refused.err;
+    EXPECT_FALSE(fs::exists(nepal));
 }
 
 TEST_F(CliTest, OpenReadsStandardInput) {

@@ -5,6 +5,7 @@
 #include "chart/zones.h"
 #include "common/worked_birth.h"
 #include "reading/reading_sink.h"
+#include "run/birth_moment.h"
 
 namespace zodiara {
 namespace {
@@ -62,6 +63,7 @@ TEST(ChartDetails, TheMoonsPreciseSignWhereTheEnginesDisagree) {
 TEST(ChartDetails, APlaceWithoutHousesIsAnError) {
     ChartState state = RunWorkedBirth();
     state.birth.LatDeg = 1234;  // a reading file may hold any number of degrees
+    state.moment = MomentOfRecord(state.birth);
     const Result<ChartDetails> details = ComputeChartDetails(state, HouseSystem::WholeSign, Engine::Defined);
     ASSERT_FALSE(details);
     EXPECT_NE(details.error().message.find("no houses"), std::string::npos);

@@ -10,6 +10,7 @@
 #include "engine/position_text.h"
 #include "reading/dignity.h"
 #include "reading/reading_sink.h"
+#include "run/birth_moment.h"
 #include "run/run.h"
 #include "run/steps.h"
 
@@ -38,11 +39,17 @@ BirthData Birth(int year, int month, int day, int hour, int minute, int zone, bo
 }
 
 
-TEST(PreciseUniversalTime, ZoneAndDaylightSavingWithCarry) {
+// A chart state holding the birth at its own moment, as a run leaves it.
+void SetBirth(ChartState& state, const BirthData& birth) {
+    state.birth = birth;
+    state.moment = MomentOfRecord(birth);
+}
+
+TEST(BirthMoment, ZoneAndDaylightSavingWithCarry) {
     struct Case {
         const char* what;
         BirthData birth;
-        CivilDateTime expected;
+        ClockReading expected;
     };
     const Case cases[] = {
         {"EST", Birth(1980, 7, 15, 10, 30, kEst, false), {1980, 7, 15, 15, 30}},
@@ -59,13 +66,13 @@ TEST(PreciseUniversalTime, ZoneAndDaylightSavingWithCarry) {
         {"daylight saving alone back into February", Birth(1981, 3, 1, 0, 20, kGmt, true), {1981, 2, 28, 23, 20}},
     };
     for (const auto& c : cases) {
-        const auto ut = PreciseUniversalTime(c.birth);
-        ASSERT_TRUE(ut.has_value()) << c.what;
-        EXPECT_EQ(*ut, c.expected) << c.what;
+        const auto moment = MomentOfRecord(c.birth);
+        ASSERT_TRUE(moment.has_value()) << c.what;
+        EXPECT_EQ(moment->ut, c.expected) << c.what;
     }
 }
 
-TEST(PreciseUniversalTime, EmptyForTextsThatAreNoNumbersAndTimesThatDoNotExist) {
+TEST(BirthMoment, EmptyForTextsThatAreNoNumbersAndTimesThatDoNotExist) {
     const BirthData good = Birth(1980, 7, 15, 10, 30, kEst, false);
     struct Case {
         const char* what;
@@ -85,7 +92,7 @@ TEST(PreciseUniversalTime, EmptyForTextsThatAreNoNumbersAndTimesThatDoNotExist) 
         {"hour 24", with([](BirthData& b) { b.Hour = 24; })},
         {"minute 60", with([](BirthData& b) { b.Minute = 60; })},
     };
-    for (const auto& c : cases) EXPECT_FALSE(PreciseUniversalTime(c.birth).has_value()) << c.what;
+    for (const auto& c : cases) EXPECT_FALSE(MomentOfRecord(c.birth).has_value()) << c.what;
 }
 
 // Apparent longitudes of date, degrees, by chart slot (Sun, Moon, Mercury .. Pluto), from the
@@ -127,7 +134,7 @@ TEST(ComputePrecisePositions, LongitudesMatchTheSwissEphemerisTestProgram) {
     const bool dataFiles = PreciseEphemerisInUse() == PreciseEphemeris::DataFiles;
     for (const auto& r : kReferences) {
         ChartState state;
-        state.birth = r.birth;
+        SetBirth(state, r.birth);
         ComputePrecisePositions(state);
         const double* expected = dataFiles ? r.dataFiles : r.moshier;
         for (const Body body : kBodies)
@@ -138,7 +145,7 @@ TEST(ComputePrecisePositions, LongitudesMatchTheSwissEphemerisTestProgram) {
 TEST(ComputePrecisePositions, TextsAreTheDefinedEnginesTextsOfTheLongitudes) {
     for (const auto& r : kReferences) {
         ChartState state;
-        state.birth = r.birth;
+        SetBirth(state, r.birth);
         ComputePrecisePositions(state);
         EXPECT_EQ(state.MoonPositionText, FormatPosition(state.MoonLongitude)) << r.what;
         for (const Planet planet : kPlanets)
@@ -154,7 +161,7 @@ TEST(ComputePrecisePositions, TextsAreTheDefinedEnginesTextsOfTheLongitudes) {
     // The worked birth in full; no minute of it lies within an arcsecond of the next, so both
     // ephemeris sources give these texts.
     ChartState state;
-    state.birth = kReferences[0].birth;
+    SetBirth(state, kReferences[0].birth);
     ComputePrecisePositions(state);
     const ChartResult expected{
         {"Sun", "Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune", "Pluto"},
@@ -165,7 +172,7 @@ TEST(ComputePrecisePositions, TextsAreTheDefinedEnginesTextsOfTheLongitudes) {
 
 TEST(ComputePrecisePositions, FailureStopsTheStepAndKeepsThePreviousChart) {
     ChartState state;
-    state.birth = kReferences[0].birth;
+    SetBirth(state, kReferences[0].birth);
     ComputePrecisePositions(state);
     const ChartState before = state;
 
@@ -182,6 +189,7 @@ TEST(ComputePrecisePositions, FailureStopsTheStepAndKeepsThePreviousChart) {
         ChartState after = before;
         after.result.BodyNames = {};
         c.change(after.birth);
+        SetBirth(after, after.birth);
         EXPECT_NO_THROW(ComputePrecisePositions(after)) << c.what;
         EXPECT_EQ(after.result, before.result) << c.what;  // names written again, positions kept
         EXPECT_EQ(after.MoonLongitude, before.MoonLongitude) << c.what;

@@ -13,11 +13,24 @@
 #include "engine/calendar.h"
 #include "engine/moon.h"
 #include "engine/precise.h"
+#include "run/birth_moment.h"
 #include "run/chart_state.h"
 #include "run/steps.h"
 
 namespace zodiara {
 namespace {
+
+// The checks of a birth record at its own moment (its zone texts and daylight-saving flag);
+// empty when the record has none.
+std::optional<double> LagHours(const BirthData& birth, Body body) {
+    const std::optional<Moment> moment = MomentOfRecord(birth);
+    return moment ? DefinedTimeLagHours(birth, *moment, body) : std::nullopt;
+}
+
+std::optional<PerBody<PreciseEstimate>> Estimates(const BirthData& birth, const PerBody<double>& defined) {
+    const std::optional<Moment> moment = MomentOfRecord(birth);
+    return moment ? PreciseEstimates(birth, *moment, defined) : std::nullopt;
+}
 
 TEST(SignDoubt, MayBeInDoubtOnlyWithinTheMarginOfASignBoundary) {
     struct Case {
@@ -72,15 +85,15 @@ TEST(SignDoubt, TheLagOfTheDefinedEnginesInstants) {
         {"Honolulu's zone east of Greenwich", BirthAt("10", "0", 10.0, true), -20.0, 1.0},
     };
     for (const Case& c : cases) {
-        EXPECT_NEAR(*DefinedTimeLagHours(c.birth, Body::Moon), c.moonLagHours, 1e-9) << c.what;
+        EXPECT_NEAR(*LagHours(c.birth, Body::Moon), c.moonLagHours, 1e-9) << c.what;
         for (const Body body : {Body::Sun, Body::Mercury, Body::Pluto})
-            EXPECT_NEAR(*DefinedTimeLagHours(c.birth, body), c.planetLagHours, 1e-9) << c.what << ' ' << BodyName(body);
+            EXPECT_NEAR(*LagHours(c.birth, body), c.planetLagHours, 1e-9) << c.what << ' ' << BodyName(body);
     }
     // A birth with no Universal Time has no estimates: every place is in doubt.
     BirthData none = cases[0].birth;
     none.Day = 31, none.Month = 6;
-    EXPECT_FALSE(DefinedTimeLagHours(none, Body::Moon));
-    EXPECT_FALSE(PreciseEstimates(none, PerBody<double>{}));
+    EXPECT_FALSE(LagHours(none, Body::Moon));
+    EXPECT_FALSE(Estimates(none, PerBody<double>{}));
 }
 
 // The estimates: the planets and the Sun moved to the equinox of date by the precession, with
@@ -91,7 +104,7 @@ TEST(SignDoubt, TheEstimatesOfThePreciseLongitudes) {
     for (const Body body : kBodies) defined[body] = 15.0 + 30.0 * static_cast<double>(Index(body));
     // New York, 15 July 1980 10:30 EST: 1980-07-15 15:30 UT, 19.46 years before J2000, when the
     // precession in longitude was -0.2718° (IERS Conventions 2010, p_A).
-    const auto estimates = PreciseEstimates(BirthAt("5", "0", -74.0, false), defined);
+    const auto estimates = Estimates(BirthAt("5", "0", -74.0, false), defined);
     ASSERT_TRUE(estimates);
     EXPECT_NEAR((*estimates)[Body::Sun].longitudeDeg, 15.0 - 0.2718, 1e-4);
     EXPECT_NEAR((*estimates)[Body::Pluto].longitudeDeg, 285.0 - 0.2718, 1e-4);
@@ -100,7 +113,7 @@ TEST(SignDoubt, TheEstimatesOfThePreciseLongitudes) {
     EXPECT_EQ((*estimates)[Body::Moon].marginDeg, 0.055);
 
     // With daylight saving the planets' margin grows by an hour of their greatest motion.
-    const auto summer = PreciseEstimates(BirthAt("5", "0", -74.0, true), defined);
+    const auto summer = Estimates(BirthAt("5", "0", -74.0, true), defined);
     EXPECT_NEAR((*summer)[Body::Mercury].marginDeg, 0.035 + 2.21 / 24.0, 1e-12);
     EXPECT_EQ((*summer)[Body::Moon].marginDeg, 0.055);
 
@@ -109,8 +122,8 @@ TEST(SignDoubt, TheEstimatesOfThePreciseLongitudes) {
     const BirthData madrid = BirthAt("-1", "0", -3.7, false);
     PerBody<double> madridDefined = defined;
     madridDefined[Body::Moon] = MoonLongitudeOf(madrid);
-    const auto moved = PreciseEstimates(madrid, madridDefined);
-    const CivilDateTime ut = *PreciseUniversalTime(madrid);
+    const auto moved = Estimates(madrid, madridDefined);
+    const ClockReading ut = MomentOfRecord(madrid)->ut;
     EXPECT_NEAR((*moved)[Body::Moon].longitudeDeg,
                 MoonLongitudeAt(JulianDayNumber(static_cast<std::int16_t>(ut.month), static_cast<std::int16_t>(ut.day),
                                                 static_cast<std::int16_t>(ut.year)),
@@ -121,7 +134,7 @@ TEST(SignDoubt, TheEstimatesOfThePreciseLongitudes) {
     // Outside the span the margins were measured over, every place is in doubt.
     BirthData early = BirthAt("5", "0", -74.0, false);
     early.Year = 1850;
-    EXPECT_FALSE(PreciseEstimates(early, defined));
+    EXPECT_FALSE(Estimates(early, defined));
 }
 
 TEST(SignDoubt, ThePreciseSignWhereItDiffers) {
@@ -153,13 +166,13 @@ TEST(SignDoubt, ThePreciseSignWhereItDiffers) {
         asked.push_back(body);
         return precise[body];
     };
-    EXPECT_EQ(SignsInDoubt(newYork, defined, lookUp), expected);
+    EXPECT_EQ(SignsInDoubt(newYork, *MomentOfRecord(newYork), defined, lookUp), expected);
     EXPECT_EQ(asked, (std::vector<Body>{Body::Moon, Body::Mars, Body::Saturn}));
 
     // A precise position that cannot be had gives no note for the bodies that needed it.
     PerBody<std::optional<Sign>> unasked;
     unasked[Body::Uranus] = Sign::Scorpio;
-    EXPECT_EQ(SignsInDoubt(newYork, defined, [](Body) { return std::optional<double>(); }), unasked);
+    EXPECT_EQ(SignsInDoubt(newYork, *MomentOfRecord(newYork), defined, [](Body) { return std::optional<double>(); }), unasked);
 }
 
 // The margins against the two engines themselves: over random births 1901..2050, in any zone
@@ -193,8 +206,10 @@ TEST(SignDoubt, TheFastFormEqualsTheExactFormOverRandomBirths) {
         b.LonMin = static_cast<std::int16_t>((std::fabs(longitudeDeg) - b.LonDeg) * 60.0);
         b.IsDaylightSaving = coin(random) ? kTrue : kFalse;
 
-        const Result<PerBody<double>> precise = PreciseLongitudesOf(b);
-        if (!precise) continue;  // 31 June and the like
+        const std::optional<Moment> moment = MomentOfRecord(b);
+        if (!moment) continue;  // 31 June and the like
+        const Result<PerBody<double>> precise = PreciseLongitudesOf(*moment);
+        ASSERT_TRUE(precise);
         ++births;
         ComputeMoon(state);
         ComputePlanets(state);
@@ -202,7 +217,7 @@ TEST(SignDoubt, TheFastFormEqualsTheExactFormOverRandomBirths) {
         for (const Body body : kBodies) defined[body] = state.Longitude(body);
 
         const PerBody<std::optional<Sign>> exact = SignsInDoubt(defined, *precise);
-        const PerBody<std::optional<Sign>> fast = SignsInDoubt(b, defined, [&](Body body) -> std::optional<double> {
+        const PerBody<std::optional<Sign>> fast = SignsInDoubt(b, *moment, defined, [&](Body body) -> std::optional<double> {
             ++asked;
             return (*precise)[body];
         });
@@ -210,7 +225,7 @@ TEST(SignDoubt, TheFastFormEqualsTheExactFormOverRandomBirths) {
                                << b.Minute << " zone " << z << " longitude " << longitudeDeg << " daylight saving "
                                << (b.IsDaylightSaving != kFalse);
         for (const Body body : kBodies) differing += exact[body] ? 1 : 0;
-        if (exact[Body::Moon] && std::fabs(*DefinedTimeLagHours(b, Body::Moon)) > 1.5) ++moonAcrossGreenwich;
+        if (exact[Body::Moon] && std::fabs(*LagHours(b, Body::Moon)) > 1.5) ++moonAcrossGreenwich;
     }
     // The sample does reach the boundaries, including Moons moved by a zone across Greenwich,
     // and the precise engine is asked for about one birth in ten.

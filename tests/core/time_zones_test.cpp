@@ -8,7 +8,11 @@
 
 #include "places/time_zones.h"
 
+#include <string>
+
 #include <gtest/gtest.h>
+
+#include "common/zone_clock_cases.h"
 
 namespace zodiara::places {
 namespace {
@@ -17,30 +21,75 @@ TEST(OffsetInZone, GivesTheClockInForceThatDay) {
     struct Case {
         const char* zone;
         LocalDateTime local;
-        int offsetMinutes;
+        int offsetSeconds;
         bool daylightSaving;
         const char* abbreviation;
     };
     const Case cases[] = {
-        {"America/New_York", {1980, 1, 15, 12, 0}, -300, false, "EST"},
-        {"America/New_York", {1980, 7, 15, 12, 0}, -240, true, "EDT"},
-        {"America/New_York", {1980, 4, 27, 1, 59}, -300, false, "EST"},  // the last minute before the change
-        {"America/New_York", {1980, 4, 27, 3, 0}, -240, true, "EDT"},
-        {"Asia/Kathmandu", {1985, 6, 1, 12, 0}, 330, false, "+0530"},
-        {"Asia/Kathmandu", {1990, 6, 1, 12, 0}, 345, false, "+0545"},
-        {"Europe/London", {1971, 1, 15, 12, 0}, 60, false, "BST"},  // British Standard Time, all year
-        {"Europe/London", {1971, 7, 15, 12, 0}, 60, false, "BST"},
+        {"America/New_York", {1980, 1, 15, 12, 0}, -300 * 60, false, "EST"},
+        {"America/New_York", {1980, 7, 15, 12, 0}, -240 * 60, true, "EDT"},
+        {"America/New_York", {1980, 4, 27, 1, 59}, -300 * 60, false, "EST"},  // the last minute before the change
+        {"America/New_York", {1980, 4, 27, 3, 0}, -240 * 60, true, "EDT"},
+        {"Asia/Kathmandu", {1985, 6, 1, 12, 0}, 330 * 60, false, "+0530"},
+        {"Asia/Kathmandu", {1990, 6, 1, 12, 0}, 345 * 60, false, "+0545"},
+        {"Europe/London", {1971, 1, 15, 12, 0}, 60 * 60, false, "BST"},  // British Standard Time, all year
+        {"Europe/London", {1971, 7, 15, 12, 0}, 60 * 60, false, "BST"},
         {"Europe/London", {1972, 1, 15, 12, 0}, 0, false, "GMT"},
         {"UTC", {2000, 2, 29, 23, 59}, 0, false, "UTC"},
     };
     for (const auto& c : cases) {
         const auto found = OffsetInZone(c.zone, c.local);
         ASSERT_TRUE(found) << c.zone << " " << c.local.year << ": " << found.error().message;
-        EXPECT_EQ(found->offsetMinutes, c.offsetMinutes) << c.zone << " " << c.local.year;
+        EXPECT_EQ(found->offsetSeconds, c.offsetSeconds) << c.zone << " " << c.local.year;
         EXPECT_EQ(found->daylightSaving, c.daylightSaving) << c.zone << " " << c.local.year;
         EXPECT_EQ(found->abbreviation, c.abbreviation) << c.zone << " " << c.local.year;
         EXPECT_FALSE(found->ambiguous) << c.zone << " " << c.local.year;
     }
+}
+
+// Every year up to 2100, beyond the zone files' listed changes, and offsets to the second.
+TEST(OffsetInZone, TheTableOfZones) {
+    using testing::ClockKind;
+    for (const auto& c : testing::kZoneClockCases) {
+        const auto found = OffsetInZone(c.zone, {c.year, c.month, c.day, c.hour, c.minute});
+        const std::string what = std::string(c.zone) + " " + std::to_string(c.year) + "-" + std::to_string(c.month) +
+                                 "-" + std::to_string(c.day) + " " + std::to_string(c.hour) + ":" +
+                                 std::to_string(c.minute);
+        if (c.kind == ClockKind::Skipped) {
+            ASSERT_FALSE(found) << what;
+            EXPECT_NE(found.error().message.find("does not exist in " + std::string(c.zone)), std::string::npos)
+                << found.error().message;
+            continue;
+        }
+        ASSERT_TRUE(found) << what << ": " << found.error().message;
+        EXPECT_EQ(found->offsetSeconds, c.offsetSeconds) << what;
+        EXPECT_EQ(found->ambiguous, c.kind == ClockKind::Ambiguous) << what;
+    }
+}
+
+TEST(OffsetInZone, NamesChangesWithSecondsAndThoseOfTheClosingRule) {
+    const auto skipped = OffsetInZone("America/New_York", {2040, 3, 11, 2, 30});
+    ASSERT_FALSE(skipped);
+    EXPECT_EQ(skipped.error().message,
+              "2040-03-11 02:30 does not exist in America/New_York: clocks went from 02:00 to 03:00 "
+              "(UTC-5:00 to UTC-4:00)");
+    const auto twice = OffsetInZone("Australia/Sydney", {2100, 4, 4, 2, 30});
+    ASSERT_TRUE(twice);
+    EXPECT_TRUE(twice->daylightSaving);
+    EXPECT_EQ(twice->abbreviation, "AEDT");
+    EXPECT_EQ(twice->ambiguityNote,
+              "2100-04-04 02:30 occurs twice in Australia/Sydney: clocks went back from 03:00 to 02:00 "
+              "(UTC+11:00 to UTC+10:00); the first, UTC+11:00 (daylight saving), is used");
+    const auto summer = OffsetInZone("America/New_York", {2040, 7, 15, 10, 30});
+    ASSERT_TRUE(summer);
+    EXPECT_TRUE(summer->daylightSaving);
+    EXPECT_EQ(summer->abbreviation, "EDT");
+    // Dublin Mean Time ended when clocks went from 02:00 to 03:00 DMT, that is 03:00 IST.
+    const auto dublin = OffsetInZone("Europe/Dublin", {1916, 5, 21, 2, 30});
+    ASSERT_FALSE(dublin);
+    EXPECT_EQ(dublin.error().message,
+              "1916-05-21 02:30 does not exist in Europe/Dublin: clocks went from 02:00 to 03:00 "
+              "(UTC-0:25:21 to UTC+0:34:39)");
 }
 
 TEST(OffsetInZone, RefusesATimeTheClocksSkippedNamingTheChange) {
@@ -68,7 +117,7 @@ TEST(OffsetInZone, TakesTheFirstOfATimeThatOccurredTwice) {
     const auto ny = OffsetInZone("America/New_York", {1980, 10, 26, 1, 30});
     ASSERT_TRUE(ny) << ny.error().message;
     EXPECT_TRUE(ny->ambiguous);
-    EXPECT_EQ(ny->offsetMinutes, -240);
+    EXPECT_EQ(ny->offsetSeconds, -240 * 60);
     EXPECT_TRUE(ny->daylightSaving);
     EXPECT_EQ(ny->ambiguityNote,
               "1980-10-26 01:30 occurs twice in America/New_York: clocks went back from 02:00 to 01:00 "
@@ -77,13 +126,13 @@ TEST(OffsetInZone, TakesTheFirstOfATimeThatOccurredTwice) {
     const auto london = OffsetInZone("Europe/London", {1971, 10, 31, 2, 15});
     ASSERT_TRUE(london) << london.error().message;
     EXPECT_TRUE(london->ambiguous);
-    EXPECT_EQ(london->offsetMinutes, 60);
+    EXPECT_EQ(london->offsetSeconds, 60 * 60);
     EXPECT_FALSE(london->daylightSaving);
 
     const auto after = OffsetInZone("America/New_York", {1980, 10, 26, 2, 0});
     ASSERT_TRUE(after);
     EXPECT_FALSE(after->ambiguous);
-    EXPECT_EQ(after->offsetMinutes, -300);
+    EXPECT_EQ(after->offsetSeconds, -300 * 60);
 }
 
 TEST(OffsetInZone, RefusesUnknownZonesAndImpossibleDates) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -108,6 +109,40 @@ TEST(Zones, AnOffsetFillsTheRecordAsTheListDoes) {
         EXPECT_EQ(birth.ZoneHoursText, c.hours) << c.offsetMinutes;
         EXPECT_EQ(birth.ZoneMinutesText, c.minutes) << c.offsetMinutes;
     }
+}
+
+TEST(ZoneAbbreviation, TheTrimmedTextBetweenTheCommas) {
+    EXPECT_EQ(ZoneAbbreviation(24), "EDT");
+    EXPECT_EQ(ZoneAbbreviation(34), "IST");  // "Indian Time, IST, +5.3"
+    EXPECT_EQ(ZoneAbbreviation(11), "AT");   // "Azores Time, AT, -2.0"
+    EXPECT_EQ(ZoneAbbreviation(71), "");
+}
+
+TEST(MatchZoneEntry, PrefersTheSameAbbreviationThenTheFirstWithTheOffset) {
+    struct Case {
+        int offset;
+        const char* abbreviation;
+        int entry;
+    };
+    const Case cases[] = {
+        {-240, "EDT", 24}, {-240, "EWT", 28}, {-240, "XYZ", 3}, {-240, "", 3},
+        {0, "GMT", 29},    {0, "UT", 61},     {0, "UTC", 61},   {0, "WET", 29},
+        {-360, "CST", 21}, {480, "CST", 23},  {480, "AWST", 10},
+        {-210, "NST", 50}, {390, "NST", 52},  // the list has two zones called NST
+        {345, "+0545", -1}, {-600, "HST", 1}, {-570, "", 31}, {-270, "", -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MatchZoneEntry(c.offset * 60, c.abbreviation).value_or(-1), c.entry)
+            << c.offset << " " << c.abbreviation;
+}
+
+TEST(MatchZoneEntry, WithoutAnAbbreviationAnEntryNamedAfterTheCountryWins) {
+    EXPECT_EQ(MatchZoneEntry(-180 * 60, "-03", "Brazil"), 14);     // Brazil Zone 2
+    EXPECT_EQ(MatchZoneEntry(-180 * 60, "-03", " brazil "), 14);   // any case, blanks aside
+    EXPECT_EQ(MatchZoneEntry(-180 * 60, "-03", "Argentina"), 4);   // the first
+    EXPECT_EQ(MatchZoneEntry(-240 * 60, "EDT", "Brazil"), 24);     // abbreviation first
+    EXPECT_EQ(MatchZoneEntry(-(25 * 60 + 21), "DMT", "Ireland"), std::nullopt);  // no entry has seconds
+    EXPECT_EQ(MatchZoneEntry(-240 * 60 + 1, "EDT"), std::nullopt);
 }
 
 }  // namespace

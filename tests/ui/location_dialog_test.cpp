@@ -9,9 +9,11 @@
 #include <QTreeWidget>
 #include <tuple>
 
+#include "common/zone_clock_cases.h"
 #include "location_dialog.h"
 #include "scripted_dialogs.h"
 #include "test_app.h"
+#include "zone_match.h"
 
 namespace zodiara::ui {
 namespace {
@@ -163,6 +165,33 @@ TEST_F(LocationDialogTest, EachPlaceShowsItsClockOnTheFormsDate) {
         // The place goes with it, so that the form can keep watching its clock.
         EXPECT_EQ(std::tie(got.name, got.country, got.timeZone),
                   std::make_tuple(row->text(kName), row->text(kCountry), row->text(kTimeZone)));
+        EXPECT_TRUE(DialogGone());
+    }
+}
+
+// The one table of zones, each as the clock of a place in the atlas on the form's date.
+TEST_F(LocationDialogTest, TheTableOfZonesAsTheAtlasShowsIt) {
+    using zodiara::testing::ClockKind;
+    for (const auto& c : zodiara::testing::kZoneClockCases) {
+        const QString zone = QString::fromLatin1(c.zone);
+        SCOPED_TRACE(c.zone + std::string(" ") + std::to_string(c.year));
+        Place place = Fixture("Testtown", "", 10.0, 10.0, 1000);
+        place.timeZone = zone;
+        Search(Request("Testtown", "", "", c.year, c.month, c.day, c.hour, c.minute),
+               [place] { return Atlas(std::vector<Place>{place}); });
+        ASSERT_TRUE(dialog);
+        const QTreeWidgetItem* row = List()->topLevelItem(0);
+        ASSERT_TRUE(row);
+        if (c.kind == ClockKind::Skipped) {
+            EXPECT_EQ(row->text(kOffset), QStringLiteral("none"));
+            EXPECT_TRUE(row->text(kZoneEntry).contains(QStringLiteral("does not exist in ") + zone))
+                << row->text(kZoneEntry).toStdString();
+        } else {
+            EXPECT_EQ(row->text(kOffset), FormatUtcOffset(c.offsetSeconds));
+            EXPECT_EQ(row->toolTip(kOffset).contains(QStringLiteral("occurs twice")), c.kind == ClockKind::Ambiguous)
+                << row->toolTip(kOffset).toStdString();
+        }
+        dialog->close();
         EXPECT_TRUE(DialogGone());
     }
 }

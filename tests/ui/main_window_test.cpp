@@ -709,6 +709,9 @@ TEST_F(MainWindowTest, ZoneNoticeWatchesTheClockOfTheUsedPlace) {
              pick("cboHour", QStringLiteral("1"));
          },
          "New York on 27 April 1980 keeps UTC-5:00 (standard time), not UTC-4:00."},
+        {"the half hour the clocks skipped", [&] { pick("cboHour", QStringLiteral("2")); },
+         "1980-04-27 02:30 does not exist in America/New_York: clocks went from 02:00 to 03:00 "
+         "(UTC-5:00 to UTC-4:00)"},
         {"the hour after", [&] { pick("cboHour", QStringLiteral("3")); }, {}},
         {"coordinates typed by the user end the watch",
          [&] {

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QTime>
 
+#include "zone_entries.h"
 #include "zone_match.h"
 
 namespace zodiara::ui {
@@ -34,7 +35,7 @@ TEST(ZoneAtLocalTime, GivesTheOffsetInForceThenAndItsZoneEntry) {
         const ZoneAtTime zone = ZoneAtLocalTime(QString::fromLatin1(c.zone), c.date, c.time);
         SCOPED_TRACE(std::string(c.zone) + " " + c.date.toString(Qt::ISODate).toStdString());
         EXPECT_TRUE(zone.known);
-        EXPECT_EQ(zone.offsetMinutes, c.offset);
+        EXPECT_EQ(zone.offsetSeconds, c.offset * 60);
         EXPECT_EQ(zone.daylight, c.daylight);
         EXPECT_EQ(zone.zoneIndex, c.entry);
     }
@@ -46,33 +47,16 @@ TEST(ZoneAtLocalTime, UnknownForAnUnknownZoneOrANonexistentDate) {
     const ZoneAtTime feb31 = ZoneAtLocalTime(QStringLiteral("America/New_York"), QDate(1980, 2, 31), {10, 30});
     EXPECT_FALSE(feb31.known);
     EXPECT_EQ(feb31.zoneIndex, -1);
+    const ZoneAtTime skipped = ZoneAtLocalTime(QStringLiteral("America/New_York"), {2040, 3, 11}, {2, 30});
+    EXPECT_FALSE(skipped.known);
+    EXPECT_EQ(skipped.problem, QStringLiteral("2040-03-11 02:30 does not exist in America/New_York: clocks went "
+                                              "from 02:00 to 03:00 (UTC-5:00 to UTC-4:00)"));
 }
 
-TEST(MatchZoneEntry, PrefersTheSameAbbreviationThenTheFirstWithTheOffset) {
-    struct Case {
-        int offset;
-        const char* abbreviation;
-        int entry;
-    };
-    const Case cases[] = {
-        {-240, "EDT", 24}, {-240, "EWT", 28}, {-240, "XYZ", 3}, {-240, "", 3},
-        {0, "GMT", 29},    {0, "UT", 61},     {0, "UTC", 61},   {0, "WET", 29},
-        {-360, "CST", 21}, {480, "CST", 23},  {480, "AWST", 10},
-        {-210, "NST", 50}, {390, "NST", 52},  // the list has two zones called NST
-        {345, "+0545", -1}, {-600, "HST", 1}, {-570, "", 31}, {-270, "", -1},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(MatchZoneEntry(c.offset, QString::fromLatin1(c.abbreviation)), c.entry)
-            << c.offset << " " << c.abbreviation;
-}
-
-TEST(MatchZoneEntry, WithoutAnAbbreviationAnEntryNamedAfterTheCountryWins) {
-    EXPECT_EQ(MatchZoneEntry(-180, QStringLiteral("-03"), QStringLiteral("Brazil")), 14);  // Brazil Zone 2
-    EXPECT_EQ(MatchZoneEntry(-180, QStringLiteral("-03"), QStringLiteral("Argentina")), 4);  // the first
-    EXPECT_EQ(MatchZoneEntry(-240, QStringLiteral("EDT"), QStringLiteral("Brazil")), 24);  // abbreviation first
+TEST(ZoneAtLocalTime, TheEntryNamedAfterTheCountryWhenNoAbbreviationMatches) {
     const ZoneAtTime saoPaulo =
         ZoneAtLocalTime(QStringLiteral("America/Sao_Paulo"), {1980, 7, 15}, {10, 30}, QStringLiteral("Brazil"));
-    EXPECT_EQ(saoPaulo.offsetMinutes, -180);
+    EXPECT_EQ(saoPaulo.offsetSeconds, -180 * 60);
     EXPECT_EQ(saoPaulo.zoneIndex, 14);
 }
 
@@ -84,13 +68,15 @@ TEST(ZoneEntryOffsetMinutes, ReversesTheSignOfTheTableTexts) {
     EXPECT_EQ(ZoneEntryOffsetMinutes(67), -60);   // West Africa Time
 }
 
-TEST(FormatUtcOffset, SignHoursAndTwoDigitMinutes) {
-    EXPECT_EQ(FormatUtcOffset(-240), QStringLiteral("UTC-4:00"));
-    EXPECT_EQ(FormatUtcOffset(330), QStringLiteral("UTC+5:30"));
+TEST(FormatUtcOffset, SignHoursAndTwoDigitMinutesAndSecondsWhenThereAreAny) {
+    EXPECT_EQ(FormatUtcOffset(-240 * 60), QStringLiteral("UTC-4:00"));
+    EXPECT_EQ(FormatUtcOffset(330 * 60), QStringLiteral("UTC+5:30"));
     EXPECT_EQ(FormatUtcOffset(0), QStringLiteral("UTC+0:00"));
-    EXPECT_EQ(FormatUtcOffset(345), QStringLiteral("UTC+5:45"));
-    EXPECT_EQ(FormatUtcOffset(-570), QStringLiteral("UTC-9:30"));
-    EXPECT_EQ(FormatUtcOffset(-30), QStringLiteral("UTC-0:30"));
+    EXPECT_EQ(FormatUtcOffset(345 * 60), QStringLiteral("UTC+5:45"));
+    EXPECT_EQ(FormatUtcOffset(-570 * 60), QStringLiteral("UTC-9:30"));
+    EXPECT_EQ(FormatUtcOffset(-30 * 60), QStringLiteral("UTC-0:30"));
+    EXPECT_EQ(FormatUtcOffset(-(25 * 60 + 21)), QStringLiteral("UTC-0:25:21"));
+    EXPECT_EQ(FormatUtcOffset(-(43 * 60 + 8)), QStringLiteral("UTC-0:43:08"));
 }
 
 }  // namespace

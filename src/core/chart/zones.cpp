@@ -20,6 +20,49 @@ int WholeNumber(std::string_view text) {
     return value;
 }
 
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool ContainsIgnoringCase(std::string_view text, std::string_view part) {
+    if (part.size() > text.size()) return false;
+    for (std::size_t at = 0; at + part.size() <= text.size(); ++at) {
+        std::size_t i = 0;
+        while (i < part.size() && LowerAscii(text[at + i]) == LowerAscii(part[i])) ++i;
+        if (i == part.size()) return true;
+    }
+    return false;
+}
+
+// Today's abbreviations that the zone list knows under an older name, for the same offset.
+struct OlderName {
+    std::string_view current;
+    std::string_view inList;
+};
+constexpr OlderName kOlderNames[] = {
+    {"CEST", "CED"},   // Central European Summer Time
+    {"EEST", "EED"},   // Eastern European Summer Time
+    {"MEST", "MED"},   // Middle European Summer Time
+    {"NZST", "NZT"},   // New Zealand Standard Time, +12
+    {"NZDT", "NZST"},  // New Zealand Daylight Time, +13
+    {"CST", "CCT"},    // China Standard Time, +8 (US Central keeps CST at -6)
+    {"HKT", "CCT"},    // Hong Kong Time
+    {"UTC", "UT"},
+};
+
+bool HasOffset(int index, int offsetSeconds) { return ZoneOffsetMinutes(index) * 60 == offsetSeconds; }
+
+std::optional<int> FindWithAbbreviation(int offsetSeconds, std::string_view abbreviation) {
+    if (abbreviation.empty()) return std::nullopt;
+    for (int i = 0; i < kZoneCount; ++i)
+        if (HasOffset(i, offsetSeconds) && ZoneAbbreviation(i) == abbreviation) return i;
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string_view ZoneName(int index) {
@@ -49,6 +92,31 @@ void SetZoneOffset(BirthData& birth, int offsetMinutes) {
     birth.ZoneMinutes = static_cast<std::int16_t>(minutes < 0 ? -minutes : minutes);
     birth.ZoneHoursText = std::to_string(hours);
     birth.ZoneMinutesText = std::to_string(minutes);
+}
+
+std::string_view ZoneAbbreviation(int index) {
+    const std::string_view name = ZoneName(index);
+    const auto first = name.find(',');
+    if (first == std::string_view::npos) return {};
+    const auto second = name.find(',', first + 1);
+    if (second == std::string_view::npos || name.find(',', second + 1) != std::string_view::npos) return {};
+    return Trimmed(name.substr(first + 1, second - first - 1));
+}
+
+std::optional<int> MatchZoneEntry(int offsetSeconds, std::string_view abbreviation, std::string_view country) {
+    if (const auto exact = FindWithAbbreviation(offsetSeconds, abbreviation)) return exact;
+    for (const auto& older : kOlderNames)
+        if (abbreviation == older.current)
+            if (const auto found = FindWithAbbreviation(offsetSeconds, older.inList)) return found;
+    const std::string_view place = Trimmed(country);
+    if (!place.empty())
+        for (int i = 0; i < kZoneCount; ++i) {
+            const std::string_view name = ZoneName(i);
+            if (HasOffset(i, offsetSeconds) && ContainsIgnoringCase(name.substr(0, name.find(',')), place)) return i;
+        }
+    for (int i = 0; i < kZoneCount; ++i)
+        if (HasOffset(i, offsetSeconds)) return i;
+    return std::nullopt;
 }
 
 std::optional<int> ZoneIndexOf(std::string_view name) {

@@ -31,6 +31,17 @@ int ZoneOffsetMinutes(int index);
 // "0" for UTC-4:00, "-5" and "-45" for UTC+5:45).
 void SetZoneOffset(BirthData& birth, int offsetMinutes);
 
+// The abbreviation between the name's commas, trimmed ("IST" of "Indian Time, IST, +5.3");
+// empty when the name has none.
+std::string_view ZoneAbbreviation(int index);
+
+// The list entry whose offset is exactly `offsetSeconds` east of Universal Time. Among several,
+// the one whose abbreviation is `abbreviation` wins, then the one the list calls by an older name
+// for it (CEST is the list's CED), then one whose name holds `country` (any case: "Brazil Zone 2"
+// for a place in Brazil), then the first. Empty when no entry has the offset (one with seconds
+// has none).
+std::optional<int> MatchZoneEntry(int offsetSeconds, std::string_view abbreviation, std::string_view country = {});
+
 // The index of the zone with exactly this name.
 std::optional<int> ZoneIndexOf(std::string_view name);
 

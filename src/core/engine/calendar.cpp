@@ -3,6 +3,8 @@
 #include <chrono>
 #include <limits>
 
+#include <swephexp.h>
+
 #include "chart/text_convert.h"
 
 namespace zodiara {
@@ -31,6 +33,11 @@ double DayNumber(std::int16_t year, std::int16_t month, std::int16_t day, std::i
     const long m = month;
     const long days = 367L * y - FloorDiv(7L * (y + FloorDiv(m + 9L, 12)), 4) + FloorDiv(275L * m, 9) + day;
     return static_cast<double>(days) - 730531.5 + (hour + minute / 60.0) / 24.0;
+}
+
+double JulianDayOfUt(const ClockReading& ut) {
+    // Whole minutes give hour + minute / 60 exactly as before seconds were kept.
+    return swe_julday(ut.year, ut.month, ut.day, ut.hour + (ut.minute + ut.second / 60.0) / 60.0, SE_GREG_CAL);
 }
 
 std::optional<CivilDateTime> UniversalTimeFromZoneTexts(const BirthData& birth, int shiftMinutes) {
@@ -70,12 +77,6 @@ std::optional<CivilDateTime> UniversalTimeFromZoneTexts(const BirthData& birth, 
 
 std::optional<CivilDateTime> PlanetUniversalTime(const BirthData& birth) {
     return UniversalTimeFromZoneTexts(birth, 0);
-}
-
-// A daylight-saving clock runs one hour ahead of the zone's own time.
-std::optional<CivilDateTime> PreciseUniversalTime(const BirthData& birth) {
-    constexpr int kDaylightSavingMinutes = 60;
-    return UniversalTimeFromZoneTexts(birth, birth.IsDaylightSaving != kFalse ? -kDaylightSavingMinutes : 0);
 }
 
 }  // namespace zodiara

@@ -1,11 +1,13 @@
 #pragma once
-// Calendar arithmetic and Universal Time: day numbers of the two engines and the birth's
-// instant in Universal Time from the zone texts.
+// Calendar arithmetic and Universal Time: day numbers of the two engines, the Julian day of a
+// Universal Time, and the defined planets' own Universal Time read from the record's zone
+// texts, which is not the birth's moment (see defined_instants.h).
 
 #include <cstdint>
 #include <optional>
 
 #include "chart/birth_data.h"
+#include "chart/moment.h"
 
 namespace zodiara {
 
@@ -31,6 +33,9 @@ struct CivilDateTime {
     bool operator==(const CivilDateTime&) const = default;
 };
 
+// Julian day (UT) of a date and time of Universal Time, to the second.
+double JulianDayOfUt(const ClockReading& ut);
+
 // Local date and time plus the zone's hour and minute texts, with carry into day, month and
 // year (proleptic Gregorian calendar), then a further shift in minutes. Empty when a text is
 // not a number, the local date does not exist, the hour is outside 0..23 or the minute
@@ -39,11 +44,5 @@ std::optional<CivilDateTime> UniversalTimeFromZoneTexts(const BirthData& birth, 
 
 // Universal Time of the defined engine's planets: the zone texts alone.
 std::optional<CivilDateTime> PlanetUniversalTime(const BirthData& birth);
-
-// Universal Time of the precise engine: the local date and time, minus the zone's offset from
-// Universal Time (that is, plus the zone's hour text as hours and its minute text as minutes,
-// the texts carrying the reversed sign), minus one more hour when daylight saving is ticked;
-// with full carry into day, month and year. Empty as UniversalTimeFromZoneTexts.
-std::optional<CivilDateTime> PreciseUniversalTime(const BirthData& birth);
 
 }  // namespace zodiara

@@ -15,6 +15,8 @@
 #include <optional>
 #include <string_view>
 
+#include "chart/moment.h"
+
 namespace zodiara {
 
 enum class HouseSystem { WholeSign, Placidus, Koch, Regiomontanus, Campanus, Equal, Porphyry };
@@ -58,6 +60,11 @@ double JulianDayUt(int year, int month, int day, int hour, int minute);
 // the longitude outside -180..180, a value is not finite, or the library reports an error
 // other than the polar case.
 std::optional<HouseCusps> ComputeHouses(double julianDayUt, double latitudeDeg, double longitudeDeg, HouseSystem system);
+
+// The same at the moment's Universal Time and place.
+inline std::optional<HouseCusps> ComputeHouses(const Moment& moment, HouseSystem system) {
+    return ComputeHouses(moment.jdUt, moment.latitudeDeg, moment.longitudeDeg, system);
+}
 
 // The house (1..12) of a longitude: the house whose cusp it has passed last, going forward
 // through the zodiac. A longitude exactly on a cusp is in that cusp's house.

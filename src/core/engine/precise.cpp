@@ -71,12 +71,6 @@ std::string SwissEphemerisVersion() {
 
 namespace {
 
-Result<double> JulianDayOfBirth(const BirthData& birth) {
-    const std::optional<CivilDateTime> ut = PreciseUniversalTime(birth);
-    if (!ut) return Error{"The birth's date or time does not exist in Universal Time."};
-    return swe_julday(ut->year, ut->month, ut->day, ut->hour + ut->minute / 60.0, SE_GREG_CAL);
-}
-
 Result<double> LongitudeAt(double julianDayUt, Body body) {
     double position[6] = {};  // longitude, latitude, distance (and speeds, not asked for)
     char error[AS_MAXCH] = {};
@@ -89,22 +83,18 @@ Result<double> LongitudeAt(double julianDayUt, Body body) {
 
 }  // namespace
 
-Result<PerBody<double>> PreciseLongitudesOf(const BirthData& birth) {
-    const Result<double> julianDayUt = JulianDayOfBirth(birth);
-    if (!julianDayUt) return julianDayUt.error();
+Result<PerBody<double>> PreciseLongitudesOf(const Moment& moment) {
     PerBody<double> longitudesDeg;
     for (const Body body : kBodies) {
-        const Result<double> longitudeDeg = LongitudeAt(*julianDayUt, body);
+        const Result<double> longitudeDeg = LongitudeAt(moment.jdUt, body);
         if (!longitudeDeg) return longitudeDeg.error();
         longitudesDeg[body] = *longitudeDeg;
     }
     return longitudesDeg;
 }
 
-Result<double> PreciseLongitudeOf(const BirthData& birth, Body body) {
-    const Result<double> julianDayUt = JulianDayOfBirth(birth);
-    if (!julianDayUt) return julianDayUt.error();
-    return LongitudeAt(*julianDayUt, body);
+Result<double> PreciseLongitudeOf(const Moment& moment, Body body) {
+    return LongitudeAt(moment.jdUt, body);
 }
 
 }  // namespace zodiara

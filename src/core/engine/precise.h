@@ -19,7 +19,7 @@
 #include <string>
 #include <string_view>
 
-#include "chart/birth_data.h"
+#include "chart/moment.h"
 #include "engine/body.h"
 #include "result.h"
 
@@ -45,12 +45,12 @@ std::string_view PreciseEphemerisName(PreciseEphemeris source);
 // The Swiss Ephemeris library's own version ("2.10.03").
 std::string SwissEphemerisVersion();
 
-// The ten longitudes of the birth in degrees, [0, 360), at PreciseUniversalTime. An error
-// when that time does not exist or the library fails on a body.
-Result<PerBody<double>> PreciseLongitudesOf(const BirthData& birth);
+// The ten longitudes in degrees, [0, 360), at the moment's Universal Time. An error when the
+// library fails on a body.
+Result<PerBody<double>> PreciseLongitudesOf(const Moment& moment);
 
 // One body's longitude of the same, for callers that need only a few bodies.
-Result<double> PreciseLongitudeOf(const BirthData& birth, Body body);
+Result<double> PreciseLongitudeOf(const Moment& moment, Body body);
 
 }  // namespace zodiara
 

@@ -5,6 +5,7 @@
 
 #include "engine/angles.h"
 #include "engine/calendar.h"
+#include "engine/defined_instants.h"
 #include "engine/moon.h"
 #include "engine/sign_doubt_data.h"
 
@@ -18,34 +19,6 @@ constexpr double kSameInstantHours = 1e-9;  // instants closer than this are one
 constexpr double kMeasuredFromJd = 2415383.5;  // 1900-12-30 0h
 constexpr double kMeasuredToJd = 2470173.5;    // 2051-01-02 0h
 
-// An instant as a day number and hours from that day's midnight, kept apart so that the
-// difference of two instants is exact.
-struct Instant {
-    double julianDayNumber;  // Julian date at noon of the day
-    double hours;
-
-    double JulianDate() const { return julianDayNumber - 0.5 + hours / kHoursPerDay; }
-};
-
-Instant InstantOf(const CivilDateTime& ut) {
-    return {JulianDayNumber(static_cast<std::int16_t>(ut.month), static_cast<std::int16_t>(ut.day),
-                            static_cast<std::int16_t>(ut.year)),
-            ut.hour + ut.minute / 60.0};
-}
-
-double HoursBetween(const Instant& from, const Instant& to) {
-    return (to.julianDayNumber - from.julianDayNumber) * kHoursPerDay + (to.hours - from.hours);
-}
-
-// The instant the defined engine computes the body at.
-std::optional<Instant> DefinedInstant(const BirthData& birth, Body body) {
-    if (body == Body::Moon)  // the Moon's hours count from midnight of the date as entered
-        return Instant{JulianDayNumber(birth.Month, birth.Day, birth.Year), MoonUniversalHours(birth)};
-    const std::optional<CivilDateTime> planets = PlanetUniversalTime(birth);
-    if (!planets) return std::nullopt;
-    return InstantOf(*planets);
-}
-
 // Degrees from the equinox of J2000 to the equinox of date at the Julian date.
 double PrecessionSinceJ2000Deg(double julianDate) {
     const double centuries = (julianDate - kJ2000) / kDaysPerCentury;
@@ -58,27 +31,22 @@ double ArcDeg(double fromDeg, double toDeg) { return NormalizedLongitudeDeg(toDe
 
 }  // namespace
 
-std::optional<double> DefinedTimeLagHours(const BirthData& birth, Body body) {
-    const std::optional<CivilDateTime> precise = PreciseUniversalTime(birth);
-    if (!precise) return std::nullopt;
-    const std::optional<Instant> defined = DefinedInstant(birth, body);
+std::optional<double> DefinedTimeLagHours(const BirthData& birth, const Moment& moment, Body body) {
+    const std::optional<DayAndHours> defined = DefinedInstantOf(birth, body);
     if (!defined) return std::nullopt;
-    return HoursBetween(InstantOf(*precise), *defined);
+    return HoursBetween(DayAndHoursOf(moment.ut), *defined);
 }
 
-std::optional<PerBody<PreciseEstimate>> PreciseEstimates(const BirthData& birth,
+std::optional<PerBody<PreciseEstimate>> PreciseEstimates(const BirthData& birth, const Moment& moment,
                                                          const PerBody<double>& definedLongitudesDeg) {
-    const std::optional<CivilDateTime> preciseUt = PreciseUniversalTime(birth);
-    if (!preciseUt) return std::nullopt;
-    const Instant precise = InstantOf(*preciseUt);
+    const DayAndHours precise = DayAndHoursOf(moment.ut);
     const double julianDate = precise.JulianDate();
     if (!(julianDate >= kMeasuredFromJd && julianDate <= kMeasuredToJd)) return std::nullopt;
-    // Every body but the Moon shares one defined instant: without daylight saving, the
-    // precise one itself (the same reading of the zone texts).
-    const std::optional<Instant> planets =
-        birth.IsDaylightSaving == kFalse ? std::optional<Instant>(precise) : DefinedInstant(birth, Body::Sun);
+    // Every body but the Moon shares one defined instant, from the zone texts without
+    // daylight saving.
+    const std::optional<DayAndHours> planets = DefinedInstantOf(birth, Body::Sun);
     if (!planets) return std::nullopt;
-    const Instant moon = *DefinedInstant(birth, Body::Moon);
+    const DayAndHours moon = *DefinedInstantOf(birth, Body::Moon);
 
     const double precessionDeg = PrecessionSinceJ2000Deg(julianDate);
     const double planetLagDays = std::fabs(HoursBetween(precise, *planets)) / kHoursPerDay;
@@ -117,9 +85,10 @@ PerBody<std::optional<Sign>> SignsInDoubt(const PerBody<double>& definedLongitud
     return differing;
 }
 
-PerBody<std::optional<Sign>> SignsInDoubt(const BirthData& birth, const PerBody<double>& definedLongitudesDeg,
+PerBody<std::optional<Sign>> SignsInDoubt(const BirthData& birth, const Moment& moment,
+                                          const PerBody<double>& definedLongitudesDeg,
                                           const std::function<std::optional<double>(Body)>& preciseLongitudeDeg) {
-    const std::optional<PerBody<PreciseEstimate>> estimates = PreciseEstimates(birth, definedLongitudesDeg);
+    const std::optional<PerBody<PreciseEstimate>> estimates = PreciseEstimates(birth, moment, definedLongitudesDeg);
     PerBody<std::optional<Sign>> differing;
     for (const Body body : kBodies) {
         std::optional<Sign> preciseSign;

@@ -20,15 +20,18 @@
 #include <optional>
 
 #include "chart/birth_data.h"
+#include "chart/moment.h"
 #include "engine/body.h"
 #include "engine/zodiac_sign.h"
 
 namespace zodiara {
 
-// Hours by which the instant the defined engine computes the body at lies after the precise
-// engine's instant (negative when before). Empty when the birth has no precise Universal Time
-// or no defined one for the body.
-std::optional<double> DefinedTimeLagHours(const BirthData& birth, Body body);
+// The birth record gives the defined engine's own instants (defined_instants.h); the moment is
+// the instant the precise engine computes at, the birth's moment.
+
+// Hours by which the instant the defined engine computes the body at lies after the moment
+// (negative when before). Empty when the record has no defined Universal Time for the body.
+std::optional<double> DefinedTimeLagHours(const BirthData& birth, const Moment& moment, Body body);
 
 // Where the precise engine's longitude of a body is expected, and how far from there it may
 // stand at most.
@@ -37,10 +40,10 @@ struct PreciseEstimate {
     double marginDeg;
 };
 
-// The estimate for each body from its defined longitude at this birth. Empty when the birth
-// has no precise or defined Universal Time, or its precise instant lies outside the span the
-// margins were measured over (1900-12-30 to 2051-01-02): then every body is in doubt.
-std::optional<PerBody<PreciseEstimate>> PreciseEstimates(const BirthData& birth,
+// The estimate for each body from its defined longitude at this birth. Empty when the record
+// has no defined Universal Time, or the moment lies outside the span the margins were measured
+// over (1900-12-30 to 2051-01-02): then every body is in doubt.
+std::optional<PerBody<PreciseEstimate>> PreciseEstimates(const BirthData& birth, const Moment& moment,
                                                          const PerBody<double>& definedLongitudesDeg);
 
 // True when the longitude lies within marginDeg of a sign boundary (either side).
@@ -55,7 +58,8 @@ PerBody<std::optional<Sign>> SignsInDoubt(const PerBody<double>& definedLongitud
 // bodies whose estimate lies within its margin of a sign boundary: the same answer as the form
 // above with all ten precise longitudes. A body whose precise longitude is not to be had (the
 // callback returns empty) gets no entry.
-PerBody<std::optional<Sign>> SignsInDoubt(const BirthData& birth, const PerBody<double>& definedLongitudesDeg,
+PerBody<std::optional<Sign>> SignsInDoubt(const BirthData& birth, const Moment& moment,
+                                          const PerBody<double>& definedLongitudesDeg,
                                           const std::function<std::optional<double>(Body)>& preciseLongitudeDeg);
 
 }  // namespace zodiara

@@ -3,11 +3,26 @@
 #include <date/tz.h>
 #include <fmt/format.h>
 
+// ptz.h names hh_mm_ss once unqualified inside "using namespace date; using namespace
+// std::chrono;", which is ambiguous in C++20; an alias of date's own type under another name
+// keeps that one use unambiguous.
+namespace date {
+template <class Duration>
+using hh_mm_ss_of_ptz = hh_mm_ss<Duration>;
+}  // namespace date
+#define hh_mm_ss hh_mm_ss_of_ptz
+#include <date/ptz.h>
+#undef hh_mm_ss
+
 #include <chrono>
 #include <cstdlib>
 #include <exception>
 #include <fstream>
 #include <string_view>
+#include <iterator>
+#include <map>
+#include <mutex>
+#include <optional>
 
 namespace zodiara::places {
 namespace {
@@ -17,6 +32,9 @@ constexpr int kMinOffsetMinutes = -12 * 60;  // the westernmost civil clock, UTC
 constexpr int kMaxOffsetMinutes = 14 * 60;   // the easternmost, UTC+14:00
 constexpr int kMinYear = -9999;              // years with four digits at most
 constexpr int kMaxYear = 9999;
+
+// The folder of the system's zone files, the one the date library reads (Debian: tzdata).
+constexpr const char* kZoneFolder = "/usr/share/zoneinfo";
 
 std::string FormatLocal(const LocalDateTime& t) {
     return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}", t.year, t.month, t.day, t.hour, t.minute);
@@ -30,11 +48,51 @@ std::string ClockAt(date::sys_seconds instant, std::chrono::seconds offset) {
     return fmt::format("{:02}:{:02}", hms.hours().count(), hms.minutes().count());
 }
 
-int Minutes(std::chrono::seconds offset) {
-    return static_cast<int>(date::floor<std::chrono::minutes>(offset).count());
+std::string OffsetText(std::chrono::seconds offset) {
+    return FormatUtcOffsetSeconds(static_cast<int>(offset.count()));
 }
 
-std::string OffsetText(std::chrono::seconds offset) { return FormatUtcOffset(Minutes(offset)); }
+// The rule a zone file (TZif version 2 or later) ends with, between its last two newlines:
+// "EST5EDT,M3.2.0,M11.1.0". Empty when the file cannot be read, is of version 1, or its rule
+// changes no clocks.
+std::optional<Posix::time_zone> ReadFooterRule(const std::string& zoneName) {
+    std::ifstream file(std::string(kZoneFolder) + "/" + zoneName, std::ios::binary);
+    if (!file) return std::nullopt;
+    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (bytes.size() < 6 || bytes.compare(0, 4, "TZif") != 0 || bytes[4] < '2' || bytes.back() != '\n')
+        return std::nullopt;
+    const auto start = bytes.rfind('\n', bytes.size() - 2);
+    if (start == std::string::npos) return std::nullopt;
+    const std::string rule = bytes.substr(start + 1, bytes.size() - start - 2);
+    // A rule without dates of change ("IST-5:30") keeps the last listed offset, which the
+    // date library already gives (and its answer for such a rule leaves `save` unset).
+    if (rule.find(',') == std::string::npos) return std::nullopt;
+    try {
+        return Posix::time_zone(rule);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+// The zone's rule, read once per zone for the life of the process (threads may ask at once).
+const std::optional<Posix::time_zone>& FooterRule(const std::string& zoneName) {
+    static std::mutex mutex;
+    static std::map<std::string, std::optional<Posix::time_zone>> rules;
+    const std::lock_guard lock(mutex);
+    auto found = rules.find(zoneName);
+    if (found == rules.end()) found = rules.emplace(zoneName, ReadFooterRule(zoneName)).first;
+    return found->second;
+}
+
+// The clock at `when`: the zone's listed changes up to the last of them, the file's closing
+// rule after it (the date library keeps the last listed offset for ever).
+date::local_info InfoAt(const date::time_zone& tz, date::local_seconds when) {
+    const date::sys_info last = tz.get_info(date::sys_days{date::year{9999} / 1 / 1});
+    // A day's margin keeps a local time close to the last change with the listed answer.
+    if (when.time_since_epoch() > last.begin.time_since_epoch() + date::days{1})
+        if (const auto& rule = FooterRule(tz.name())) return rule->get_info(when);
+    return tz.get_info(when);
+}
 
 bool StartsWithUtc(std::string_view text) {
     if (text.size() < 3) return false;
@@ -91,7 +149,7 @@ Result<ZoneOffset> OffsetInZone(std::string_view zone, const LocalDateTime& loca
                                      std::chrono::minutes{local.minute};
     date::local_info info;
     try {
-        info = tz->get_info(when);
+        info = InfoAt(*tz, when);
     } catch (const std::exception& e) {
         return Error{fmt::format("time zone {}: {}", zone, e.what())};
     }
@@ -104,7 +162,7 @@ Result<ZoneOffset> OffsetInZone(std::string_view zone, const LocalDateTime& loca
             OffsetText(second.offset))};
     }
     ZoneOffset result;
-    result.offsetMinutes = Minutes(first.offset);
+    result.offsetSeconds = static_cast<int>(first.offset.count());
     result.daylightSaving = first.save != std::chrono::minutes{0};
     result.abbreviation = first.abbrev;
     if (info.result == date::local_info::ambiguous) {
@@ -151,6 +209,13 @@ Result<int> ParseFixedOffset(std::string_view typed) {
         return Error{
             fmt::format("UTC offset \"{}\" is outside UTC-12:00..UTC+14:00", typed)};
     return offset;
+}
+
+std::string FormatUtcOffsetSeconds(int offsetSeconds) {
+    const int magnitude = std::abs(offsetSeconds);
+    const std::string hoursMinutes = fmt::format("UTC{}{}:{:02}", offsetSeconds < 0 ? '-' : '+', magnitude / 3600,
+                                                 magnitude / 60 % 60);
+    return magnitude % 60 == 0 ? hoursMinutes : fmt::format("{}:{:02}", hoursMinutes, magnitude % 60);
 }
 
 std::string FormatUtcOffset(int offsetMinutes) {

@@ -19,7 +19,7 @@ struct LocalDateTime {
 };
 
 struct ZoneOffset {
-    int offsetMinutes = 0;        // east of Universal Time, daylight saving included
+    int offsetSeconds = 0;        // east of Universal Time, daylight saving included, to the second
     bool daylightSaving = false;  // a daylight-saving (summer) clock was in force
     std::string abbreviation;     // for example "EDT", "+0545", "BST"
     // The local time occurred twice (clocks went back); the offset is that of its first
@@ -28,7 +28,9 @@ struct ZoneOffset {
     std::string ambiguityNote;
 };
 
-// The offset in force in IANA zone `zone` ("America/New_York") at local time `local`.
+// The offset in force in IANA zone `zone` ("America/New_York") at local time `local`, from
+// the zone's file in the system's database: its listed changes, and after the last of them
+// the rule the file ends with (the clock changes of every later year, 2038 and on).
 // Errors: an unknown zone, a date that is not in the calendar, a time out of 00:00..23:59,
 // and a local time that the zone's clocks skipped, named with the change:
 // "1980-04-27 02:30 does not exist in America/New_York: clocks went from 02:00 to 03:00
@@ -50,5 +52,8 @@ std::string FormatUtcOffset(int offsetMinutes);
 // The version of the system's time-zone database that OffsetInZone reads ("2025b"), or
 // "unknown" when the database cannot be read or does not say.
 std::string TimeZoneDataVersion();
+// The same for an offset in seconds, with the seconds when it has any: "UTC-0:25:21",
+// "UTC-4:00".
+std::string FormatUtcOffsetSeconds(int offsetSeconds);
 
 }  // namespace zodiara::places

@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "engine/calendar.h"
 #include "engine/precise.h"
 #include "engine/sign_doubt.h"
 
@@ -11,6 +10,7 @@ namespace zodiara {
 namespace {
 
 constexpr double kMinutesPerDegree = 60.0;
+constexpr const char* kNoUniversalTime = "The birth's date or time does not exist in Universal Time.";
 
 double SignedDegrees(std::int16_t degrees, std::int16_t minutes, bool positive) {
     const double magnitude = degrees + minutes / kMinutesPerDegree;
@@ -27,13 +27,9 @@ double LongitudeDeg(const BirthData& birth) {
     return SignedDegrees(birth.LonDeg, birth.LonMin, birth.IsEast != kFalse);
 }
 
-Result<ChartDetails> ComputeChartDetails(const BirthData& birth, const PerBody<double>& longitudesDeg,
-                                         HouseSystem system, Engine engine) {
-    const std::optional<CivilDateTime> ut = PreciseUniversalTime(birth);
-    if (!ut) return Error{"The birth's date or time does not exist in Universal Time."};
-    const double julianDayUt = JulianDayUt(ut->year, ut->month, ut->day, ut->hour, ut->minute);
-    const std::optional<HouseCusps> houses =
-        ComputeHouses(julianDayUt, LatitudeDeg(birth), LongitudeDeg(birth), system);
+Result<ChartDetails> ComputeChartDetails(const BirthData& birth, const Moment& moment,
+                                         const PerBody<double>& longitudesDeg, HouseSystem system, Engine engine) {
+    const std::optional<HouseCusps> houses = ComputeHouses(moment, system);
     if (!houses) return Error{"The birth place has no houses: its latitude or longitude is out of range."};
 
     Result<ChartDetails> result(std::in_place);  // filled where it stands, not copied on return
@@ -46,8 +42,8 @@ Result<ChartDetails> ComputeChartDetails(const BirthData& birth, const PerBody<d
     details.receptions = MutualReceptions(longitudesDeg);
     details.aspects = FindAspects(longitudesDeg);
     if (engine == Engine::Defined) {
-        details.preciseSign = SignsInDoubt(birth, longitudesDeg, [&birth](Body body) -> std::optional<double> {
-            const Result<double> precise = PreciseLongitudeOf(birth, body);
+        details.preciseSign = SignsInDoubt(birth, moment, longitudesDeg, [&moment](Body body) -> std::optional<double> {
+            const Result<double> precise = PreciseLongitudeOf(moment, body);
             return precise ? std::optional<double>(*precise) : std::nullopt;
         });
     }
@@ -57,7 +53,8 @@ Result<ChartDetails> ComputeChartDetails(const BirthData& birth, const PerBody<d
 Result<ChartDetails> ComputeChartDetails(const ChartState& state, HouseSystem system, Engine engine) {
     PerBody<double> longitudesDeg;
     for (const Body body : kBodies) longitudesDeg[body] = state.Longitude(body);
-    return ComputeChartDetails(state.birth, longitudesDeg, system, engine);
+    if (!state.moment) return Error{kNoUniversalTime};
+    return ComputeChartDetails(state.birth, *state.moment, longitudesDeg, system, engine);
 }
 
 }  // namespace zodiara

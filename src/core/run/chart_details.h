@@ -3,14 +3,15 @@
 // each body's essential dignities with their score, the mutual receptions, the aspects, and
 // the sign the precise engine gives where it differs from the engine in use.
 //
-// Everything is computed from the longitudes of the engine in use and the birth record; the
-// moment is the birth's one Universal Time (the precise engine's), the place the record's
-// latitude and longitude. Nothing here changes the reading.
+// Everything is computed from the longitudes of the engine in use at the birth's moment (its
+// one Universal Time and place); the birth record tells the defined engine's own instants.
+// Nothing here changes the reading.
 
 #include <optional>
 #include <vector>
 
 #include "chart/birth_data.h"
+#include "chart/moment.h"
 #include "engine/body.h"
 #include "engine/houses.h"
 #include "engine/zodiac_sign.h"
@@ -39,12 +40,13 @@ double LongitudeDeg(const BirthData& birth);
 
 // The details of a chart whose bodies stand at the given longitudes. With the defined engine
 // the precise engine is asked for the bodies whose sign may differ; with the precise engine
-// no sign is in doubt. An error when the birth has no Universal Time or the place has no
-// houses (a latitude or longitude out of range).
-Result<ChartDetails> ComputeChartDetails(const BirthData& birth, const PerBody<double>& longitudesDeg,
-                                         HouseSystem system, Engine engine);
+// no sign is in doubt. An error when the place has no houses (a latitude or longitude out of
+// range).
+Result<ChartDetails> ComputeChartDetails(const BirthData& birth, const Moment& moment,
+                                         const PerBody<double>& longitudesDeg, HouseSystem system, Engine engine);
 
-// The same for the chart a run left in the state.
+// The same for the chart a run left in the state; an error when the birth has no Universal
+// Time.
 Result<ChartDetails> ComputeChartDetails(const ChartState& state, HouseSystem system, Engine engine);
 
 }  // namespace zodiara

@@ -2,9 +2,11 @@
 // Everything one calculation reads and leaves behind. The run owns one instance for the
 // life of the program; each step overwrites its part and nothing is cleared between runs.
 
+#include <optional>
 #include <string>
 
 #include "chart/birth_data.h"
+#include "chart/moment.h"
 #include "chart/zones.h"
 #include "engine/body.h"
 #include "engine/chart_result.h"
@@ -14,6 +16,7 @@ namespace zodiara {
 
 struct ChartState {
     BirthData birth;
+    std::optional<Moment> moment;                // the birth's Universal Time and place; empty when none exists
     ZoneTables zones;
     double MoonLongitude = 0.0;                  // degrees, 0 <= value < 360
     std::string MoonPositionText;                // long position text of the Moon

@@ -18,17 +18,18 @@ void ComputeAndRead(ChartState& state, ReadingSink& sink, Engine engine) {
 }  // namespace
 
 void RunChartSteps(const FormValues& form, ChartState& state, ReadingSink& sink, Engine engine) {
-    InitZoneTables(state.zones);
-    CaptureForm(form, state);
-    ComputeAndRead(state, sink, engine);
+    RunChartSteps(form, BirthClock{.zoneIndex = form.zoneIndex}, state, sink, engine);
 }
 
-void RunChartStepsAtOffset(const FormValues& form, int utcOffsetMinutes, ChartState& state, ReadingSink& sink,
-                           Engine engine) {
+void RunChartSteps(const FormValues& form, const BirthClock& clock, ChartState& state, ReadingSink& sink,
+                   Engine engine) {
     InitZoneTables(state.zones);
     CaptureForm(form, state);
-    SetZoneOffset(state.birth, utcOffsetMinutes);
-    state.birth.IsDaylightSaving = kFalse;
+    if (!clock.zoneIndex) {
+        SetZoneOffset(state.birth, clock.offsetMinutes());
+        state.birth.IsDaylightSaving = kFalse;
+    }
+    state.moment = MomentOf(state.birth, clock);
     ComputeAndRead(state, sink, engine);
 }
 
@@ -39,10 +40,10 @@ std::optional<ValidationFailure> RunCalculation(const FormValues& form, ChartSta
     return std::nullopt;
 }
 
-std::optional<ValidationFailure> RunCalculationAtOffset(const FormValues& form, int utcOffsetMinutes,
-                                                        ChartState& state, ReadingSink& sink, Engine engine) {
+std::optional<ValidationFailure> RunCalculation(const FormValues& form, const BirthClock& clock, ChartState& state,
+                                                ReadingSink& sink, Engine engine) {
     if (auto failure = ValidateInput(form)) return failure;
-    RunChartStepsAtOffset(form, utcOffsetMinutes, state, sink, engine);
+    RunChartSteps(form, clock, state, sink, engine);
     return std::nullopt;
 }
 

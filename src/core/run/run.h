@@ -7,6 +7,7 @@
 #include "chart/form_values.h"
 #include "chart/validation.h"
 #include "reading/reading_sink.h"
+#include "run/birth_moment.h"
 #include "run/chart_state.h"
 
 namespace zodiara {
@@ -20,19 +21,19 @@ enum class Engine { Defined, Precise };
 std::optional<ValidationFailure> RunCalculation(const FormValues& form, ChartState& state,
                                                 ReadingSink& sink, Engine engine = Engine::Defined);
 
-// The same for a birth whose clock is not one of the list's zones: `utcOffsetMinutes` east of
-// Universal Time, daylight saving included. The record's zone fields are filled from the
-// offset (as a listed zone fills them) and its daylight-saving flag is cleared; the form's
-// zone index and daylight-saving box are not used.
-std::optional<ValidationFailure> RunCalculationAtOffset(const FormValues& form, int utcOffsetMinutes,
-                                                        ChartState& state, ReadingSink& sink,
-                                                        Engine engine = Engine::Defined);
+// The same on a clock given apart from the form. A list entry is run as the form runs it (its
+// daylight-saving box counts). Any other clock is an offset east of Universal Time, daylight
+// saving included: the moment takes it to the second, the record's zone fields are filled
+// from its whole minutes (as a listed zone fills them) and its daylight-saving flag is
+// cleared; the form's zone index and daylight-saving box are not used.
+std::optional<ValidationFailure> RunCalculation(const FormValues& form, const BirthClock& clock, ChartState& state,
+                                                ReadingSink& sink, Engine engine = Engine::Defined);
 
-// The steps after the checks (zone tables, capture, Moon, planets, reading), for callers
-// that have checked the form themselves.
+// The steps after the checks (zone tables, capture, the moment, Moon, planets, reading), for
+// callers that have checked the form themselves.
 void RunChartSteps(const FormValues& form, ChartState& state, ReadingSink& sink,
                    Engine engine = Engine::Defined);
-void RunChartStepsAtOffset(const FormValues& form, int utcOffsetMinutes, ChartState& state, ReadingSink& sink,
-                           Engine engine = Engine::Defined);
+void RunChartSteps(const FormValues& form, const BirthClock& clock, ChartState& state, ReadingSink& sink,
+                   Engine engine = Engine::Defined);
 
 }  // namespace zodiara

@@ -67,7 +67,8 @@ void ComputePlanets(ChartState& state) {
 
 void ComputePrecisePositions(ChartState& state) {
     WriteBodyNames(state.result);
-    const Result<PerBody<double>> computed = PreciseLongitudesOf(state.birth);
+    if (!state.moment) return;  // positions and texts keep their old values
+    const Result<PerBody<double>> computed = PreciseLongitudesOf(*state.moment);
     if (!computed) return;  // positions and texts keep their old values
     PerPlanet<double> planets;
     for (const Body body : kBodies)

@@ -24,7 +24,8 @@ void ComputeMoon(ChartState& state);
 void ComputePlanets(ChartState& state);
 
 // The precise engine: the same fields as ComputeMoon and ComputePlanets together, from the
-// Swiss Ephemeris. Stops after the names on any failure of the engine.
+// Swiss Ephemeris at state.moment. Stops after the names when there is no moment or on any
+// failure of the engine.
 void ComputePrecisePositions(ChartState& state);
 
 // The reading step: fills state.reading from state.result and writes the reading. For a
