@@ -16,6 +16,7 @@
 #include <cmath>
 #include <string>
 
+#include "context_menu_key.h"
 #include "dialogs.h"
 #include "run/chart_wheel.h"
 #include "storage/atomic_file.h"
@@ -200,6 +201,13 @@ bool WheelView::event(QEvent* event) {
 }
 
 void WheelView::keyPressEvent(QKeyEvent* event) {
+    if (IsContextMenuKey(*event)) {
+        // At the body the keyboard is on, or the middle of the wheel.
+        const QPointF at = chart_ && focused_ ? toWidget(layout_.bodies[*focused_].symbolCentre) : wheelRect().center();
+        OpenContextMenu(*this, at.toPoint());
+        event->accept();
+        return;
+    }
     if (!chart_ || event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
         QWidget::keyPressEvent(event);
         return;

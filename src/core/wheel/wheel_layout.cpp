@@ -317,34 +317,30 @@ struct BodyRows {
 
 // The inner edge of the body band for one, two or three rows: the house ring and the aspects
 // keep the room inside it.
-constexpr std::array<double, 3> kBandInner = {0.45, 0.38, 0.32};
+constexpr std::array<double, 3> kBandInner = {0.45, 0.31, 0.25};
 constexpr double kBandOuter = kBodyMarkInner - kPad;
 constexpr double kMinDegreePx = 6.0;     // smaller degree texts are left out
+constexpr double kSmallDegreePx = 9.0;   // below this, rather no degrees than another row
 constexpr double kSettledDeg = 3.0;      // one more row only where symbols move further
 constexpr double kMinCuspLabelPx = 5.5;  // smaller cusp degrees are left out
 constexpr double kCuspLabelFont = 0.032;
 constexpr double kMinCuspLabelFontPx = 6.5;
 
-BodyBand BandFor(int rows, double radiusPx) {
+// The band of `rows` rows, with the degrees or without them (the symbols then keep the size
+// they have with them).
+BodyBand BandFor(int rows, bool degrees) {
     BodyBand band;
     band.rows = rows;
-    for (const bool degrees : {true, false}) {
-        const double glyph = CircumRadius("\u2609", kBodyGlyphFont);
-        const double degree = degrees ? CircumRadius("00°", kDegreeFont) : 0.0;
-        const double minute = degrees ? CircumRadius("00′", kDegreeFont) : 0.0;
-        const double perScale = 2 * (glyph + degree + minute);
-        const double fixed = kPad * (degrees ? 3 : 1);
-        const double room = kBandOuter - kBandInner[std::size_t(rows - 1)];
-        // Without the degrees the symbols keep the size they had with them.
-        const double scale = degrees ? std::min(1.0, (room / rows - fixed) / perScale) : band.scale;
-        band.scale = scale;
-        band.degrees = degrees;
-        band.glyphCircle = glyph * scale;
-        band.degreeCircle = degree * scale;
-        band.minuteCircle = minute * scale;
-        band.depth = perScale * scale + fixed;
-        if (!degrees || kDegreeFont * scale * radiusPx >= kMinDegreePx) break;
-    }
+    band.degrees = degrees;
+    const double glyph = CircumRadius("\u2609", kBodyGlyphFont);
+    const double degree = CircumRadius("00°", kDegreeFont);
+    const double minute = CircumRadius("00′", kDegreeFont);
+    const double room = kBandOuter - kBandInner[std::size_t(rows - 1)];
+    band.scale = std::min(1.0, (room / rows - 3 * kPad) / (2 * (glyph + degree + minute)));
+    band.glyphCircle = glyph * band.scale;
+    band.degreeCircle = degrees ? degree * band.scale : 0.0;
+    band.minuteCircle = degrees ? minute * band.scale : 0.0;
+    band.depth = 2 * (band.glyphCircle + band.degreeCircle + band.minuteCircle) + kPad * (degrees ? 3 : 1);
     return band;
 }
 
@@ -502,16 +498,23 @@ WheelLayout LayOutWheel(const WheelChart& input, double sizePx) {
     // move them further than kSettledDeg from their places or out of their sign or house.
     std::array<double, kBodyCount> trueDeg{};
     for (Body body : kBodies) trueDeg[Index(body)] = Normalized(chart.longitudesDeg[body]);
+    // On a small wheel the symbols alone in one row come before a second row with degrees.
     BodyBand band;
     BodyRows rows;
-    for (int n = 1; n <= 3; ++n) {
-        const BodyBand candidate = BandFor(n, R);
-        const BodyRows placed = PlaceInRows(trueDeg, candidate, chart.cuspsDeg);
-        if (n == 1 || placed.BetterThan(rows)) {
-            band = candidate;
-            rows = placed;
+    bool first = true;
+    for (int n = 1; n <= 3 && (first || !rows.Settled(kSettledDeg)); ++n) {
+        const double degreePx = kDegreeFont * BandFor(n, true).scale * R;
+        for (const bool degrees : {true, false}) {
+            if (degrees ? degreePx < kMinDegreePx : degreePx >= kSmallDegreePx) continue;
+            const BodyBand candidate = BandFor(n, degrees);
+            const BodyRows placed = PlaceInRows(trueDeg, candidate, chart.cuspsDeg);
+            if (first || placed.BetterThan(rows)) {
+                band = candidate;
+                rows = placed;
+                first = false;
+            }
+            if (rows.Settled(kSettledDeg)) break;
         }
-        if (rows.Settled(kSettledDeg)) break;
     }
     layout.spreadLimitDeg = rows.furthestDeg;
     layout.bodyRows = band.rows;
@@ -552,10 +555,23 @@ WheelLayout LayOutWheel(const WheelChart& input, double sizePx) {
         const double next = chart.cuspsDeg[std::size_t(house % 12)];
         middles.push_back(Normalized(cusp + Normalized(next - cusp) / 2));
     }
-    std::vector<std::pair<double, double>> houseBounds;
-    for (double middle : middles) houseBounds.push_back(SectorAround(middle, cuspEdges));
-    const std::vector<double> numberPlaces =
-        Spread(middles, GapDeg(houseCircle, houseCircle, houseNumberRadius), houseBounds);
+    // Each number kept within its house where the house is wide enough for it (or, where
+    // that leaves no room, for it and a neighbour's); those of narrower houses go where there
+    // is room.
+    const double numberGap = GapDeg(houseCircle, houseCircle, houseNumberRadius);
+    std::vector<double> numberPlaces;
+    for (const double wide : {1.0, 2.0}) {
+        std::vector<std::pair<double, double>> houseBounds;
+        for (double middle : middles) {
+            const auto [low, high] = SectorAround(middle, cuspEdges);
+            houseBounds.push_back(high - low >= wide * numberGap
+                                      ? std::pair{low + numberGap / 2, high - numberGap / 2}
+                                      : std::pair{-180.0, 180.0});
+        }
+        bool kept = true;
+        numberPlaces = Spread(middles, numberGap, houseBounds, &kept);
+        if (kept) break;
+    }
     for (int house = 1; house <= 12; ++house) {
         const double cusp = chart.cuspsDeg[std::size_t(house - 1)];
         paint.Line(paint.At(cusp, aspectRadius), paint.At(cusp, kSignRingInner), kCuspStroke,
@@ -610,7 +626,10 @@ WheelLayout LayOutWheel(const WheelChart& input, double sizePx) {
 
     // The degree of each cusp outside the sign ring, where no angle stands on it; spread
     // apart where cusps crowd, the angle labels keeping their places.
-    if (cuspFont * R >= kMinCuspLabelPx) {
+    // (Cusps all at the start of signs, as whole-sign houses have, need no degrees.)
+    const bool signCusps = std::all_of(chart.cuspsDeg.begin(), chart.cuspsDeg.end(),
+                                       [](double cusp) { return std::fmod(cusp, 30.0) == 0.0; });
+    if (cuspFont * R >= kMinCuspLabelPx && !signCusps) {
         const double cuspCircle = CircumRadius("00°00′", cuspFont);
         const double ring = 1.0 + kPad + cuspCircle;
         std::vector<double> at;
