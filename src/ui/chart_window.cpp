@@ -117,6 +117,7 @@ void ChartWindow::createControls() {
     cuspTable_->setWordWrap(false);
     cuspTable_->verticalHeader()->setDefaultSectionSize(cuspTable_->fontMetrics().height() + 6);
     cuspTable_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    cuspTable_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     ascendant_ = ValueLabel("lblAscendant", QStringLiteral("Ascendant"));
     midheaven_ = ValueLabel("lblMidheaven", QStringLiteral("Midheaven"));
@@ -286,8 +287,7 @@ void ChartWindow::showDetails() {
         cuspModel_->setItem(row, column, new QStandardItem(QString::number(house)));
         cuspModel_->setItem(row, column + 1, new QStandardItem(place));
     }
-    cuspTable_->resizeColumnsToContents();
-    cuspTable_->setFixedHeight(cuspTable_->sizeHint().height());
+    fitCuspTable();
     if (!details_) {
         for (QLabel* label : {ascendant_, midheaven_, sect_, receptions_}) label->clear();
         return;
@@ -325,7 +325,15 @@ void ChartWindow::copyChart() {
     if (details_) QApplication::clipboard()->setText(chartText());
 }
 
+void ChartWindow::fitCuspTable() {
+    // Every row shown, with room for a scroll bar below where the details are narrow.
+    cuspTable_->resizeColumnsToContents();
+    cuspTable_->setFixedHeight(cuspTable_->sizeHint().height());
+}
+
 void ChartWindow::showEvent(QShowEvent* event) {
+    ensurePolished();
+    fitCuspTable();  // with the fonts the style gives the table once shown
     if (!sizeRestored_) restoreSize();
     QWidget::showEvent(event);
 }

@@ -86,6 +86,7 @@ private:
     void showDetails();
     void restoreSize();
     void shareWidth();
+    void fitCuspTable();
 
     QSettings& settings_;
     zodiara::HouseSystem system_ = zodiara::kDefaultHouseSystem;

@@ -327,7 +327,7 @@ constexpr double kCuspLabelFont = 0.032;
 constexpr double kMinCuspLabelFontPx = 6.5;
 
 // The band of `rows` rows, with the degrees or without them (the symbols then keep the size
-// they have with them).
+// they have with them: larger ones would need wider gaps).
 BodyBand BandFor(int rows, bool degrees) {
     BodyBand band;
     band.rows = rows;
