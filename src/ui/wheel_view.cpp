@@ -12,6 +12,7 @@
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QToolTip>
 #include <cmath>
 #include <string>
@@ -229,7 +230,12 @@ void WheelView::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     if (!chart_) return;
     if (!focused_) focused_ = Body::Sun;
-    if (event->reason() != Qt::MouseFocusReason) showBodyTip(*focused_);
+    // The tip once the change of focus is over: every focus event on the way hides tips.
+    if (event->reason() != Qt::MouseFocusReason) {
+        QTimer::singleShot(0, this, [this] {
+            if (hasFocus() && focused_) showBodyTip(*focused_);
+        });
+    }
     updateAccessibleDescription();
     update();
 }
