@@ -6,12 +6,14 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QShortcut>
+#include <QStyle>
 #include <QSplitter>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
@@ -43,6 +45,18 @@ QLabel* ValueLabel(const char* name, const QString& accessibleName) {
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
 }
+
+// A scroll area that asks for the whole of what it holds (Qt's caps its wish at a few dozen
+// lines), so that a window with room shows all of it without scrolling.
+class WholeScrollArea final : public QScrollArea {
+public:
+    QSize sizeHint() const override {
+        const QWidget* inside = widget();
+        if (!inside) return QScrollArea::sizeHint();
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        return inside->sizeHint() + QSize(2 * frameWidth() + bar, 2 * frameWidth());
+    }
+};
 
 }  // namespace
 
@@ -184,7 +198,14 @@ void ChartWindow::createLayout() {
     splitter_ = new QSplitter(Qt::Horizontal);
     splitter_->setObjectName(QStringLiteral("splChart"));
     splitter_->setChildrenCollapsible(false);
-    splitter_->addWidget(detailsPane_);
+    // The details scroll where the window is too small for them, so that nothing overlaps.
+    auto* detailsScroll = new WholeScrollArea;
+    detailsScroll->setObjectName(QStringLiteral("scrChartDetails"));
+    detailsScroll->setWidget(detailsPane_);
+    detailsScroll->setWidgetResizable(true);
+    detailsScroll->setFrameShape(QFrame::NoFrame);
+    detailsScroll->setFocusPolicy(Qt::NoFocus);
+    splitter_->addWidget(detailsScroll);
     connect(splitter_, &QSplitter::splitterMoved, this, [this] {
         if (sizeRestored_) settings_.setValue(kSplitterKey, splitter_->saveState());
     });
@@ -340,6 +361,7 @@ void ChartWindow::showEvent(QShowEvent* event) {
 
 void ChartWindow::restoreSize() {
     sizeRestored_ = true;
+    if (QLayout* layout = this->layout()) layout->activate();  // the minimum with the tables as filled
     QSize size = settings_.value(kSizeKey).toSize();
     if (!size.isValid()) size = sizeHint();  // the whole table, and any wheel beside it
     size = size.expandedTo(minimumSizeHint());
@@ -355,9 +377,9 @@ void ChartWindow::shareWidth() {
     // keeps kMinimumWheelWidth (or most of the width) and the tables scroll.
     if (QLayout* layout = this->layout()) layout->activate();
     const int total = std::max(splitter_->width() - splitter_->handleWidth(), 2);
-    const int details = detailsPane_->sizeHint().width();
+    const int details = splitter_->widget(0)->sizeHint().width();
     int wheel = std::max(total - details, kMinimumWheelWidth);
-    wheel = std::min(wheel, total - std::max(1, detailsPane_->minimumSizeHint().width()));
+    wheel = std::min(wheel, total - std::max(1, splitter_->widget(0)->minimumSizeHint().width()));
     splitter_->setSizes({total - wheel, wheel});
 }
 
