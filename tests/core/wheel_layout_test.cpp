@@ -164,8 +164,12 @@ double CheckWheelProperties(const WheelChart& chart, const WheelLayout& layout) 
     for (const WheelPrimitive& p : layout.primitives) {
         const auto* line = std::get_if<WheelLine>(&p.shape);
         if (!line || !p.body || line->colour != ColourRole::Body) continue;
-        const double fromMark = AngleBetween(Direction(layout, line->from), 180.0 + chart.longitudesDeg[*p.body] - chart.ascendantDeg);
-        EXPECT_NEAR(fromMark, 0, 1e-6) << BodyName(*p.body);
+        const double truePlace = 180.0 + chart.longitudesDeg[*p.body] - chart.ascendantDeg;
+        EXPECT_NEAR(AngleBetween(Direction(layout, line->from), truePlace), 0, 1e-6) << BodyName(*p.body);
+        const double to = Direction(layout, line->to);
+        EXPECT_TRUE(AngleBetween(to, truePlace) < 1e-6 ||
+                    AngleBetween(to, Direction(layout, layout.bodies[*p.body].symbolCentre)) < 1e-6)
+            << BodyName(*p.body);
     }
     return furthest;
 }
