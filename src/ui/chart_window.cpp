@@ -6,12 +6,16 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QShortcut>
+#include <QStyle>
 #include <QSplitter>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -25,6 +29,8 @@ namespace {
 
 const QString kSizeKey = QStringLiteral("Settings/ChartWindowSize");
 const QString kHouseSystemKey = QStringLiteral("Settings/ChartHouseSystem");
+const QString kSplitterKey = QStringLiteral("Settings/ChartSplitter");
+constexpr int kCuspRows = 6;  // houses 1-6 beside 7-12
 const QString kTitle = QStringLiteral("Chart");
 const QString kNoReceptions = QStringLiteral("None");
 
@@ -39,6 +45,18 @@ QLabel* ValueLabel(const char* name, const QString& accessibleName) {
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
 }
+
+// A scroll area that asks for the whole of what it holds (Qt's caps its wish at a few dozen
+// lines), so that a window with room shows all of it without scrolling.
+class WholeScrollArea final : public QScrollArea {
+public:
+    QSize sizeHint() const override {
+        const QWidget* inside = widget();
+        if (!inside) return QScrollArea::sizeHint();
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        return inside->sizeHint() + QSize(2 * frameWidth() + bar, 2 * frameWidth());
+    }
+};
 
 }  // namespace
 
@@ -98,11 +116,29 @@ void ChartWindow::createControls() {
     table_->setAlternatingRowColors(true);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
 
+    cuspModel_ = new QStandardItemModel(kCuspRows, 4, this);
+    cuspModel_->setHorizontalHeaderLabels(
+        {QStringLiteral("House"), QStringLiteral("Cusp"), QStringLiteral("House"), QStringLiteral("Cusp")});
+    cuspTable_ = new CopyableTableView;
+    cuspTable_->setObjectName(QStringLiteral("tblCusps"));
+    cuspTable_->setAccessibleName(QStringLiteral("House cusps"));
+    cuspTable_->setModel(cuspModel_);
+    cuspTable_->verticalHeader()->hide();
+    cuspTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    cuspTable_->horizontalHeader()->setHighlightSections(false);
+    cuspTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    cuspTable_->setTabKeyNavigation(false);
+    cuspTable_->setWordWrap(false);
+    cuspTable_->verticalHeader()->setDefaultSectionSize(cuspTable_->fontMetrics().height() + 6);
+    cuspTable_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    cuspTable_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
     ascendant_ = ValueLabel("lblAscendant", QStringLiteral("Ascendant"));
     midheaven_ = ValueLabel("lblMidheaven", QStringLiteral("Midheaven"));
     sect_ = ValueLabel("lblSect", QStringLiteral("Sect"));
     receptions_ = ValueLabel("lblReceptions", QStringLiteral("Mutual receptions"));
     receptions_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    receptions_->setWordWrap(true);  // the details may be narrower than a reception's line
 
     copyButton_ = new QPushButton(QStringLiteral("&Copy"));
     copyButton_->setObjectName(QStringLiteral("cmdCopy"));
@@ -156,12 +192,23 @@ void ChartWindow::createLayout() {
     auto* pane = new QVBoxLayout(detailsPane_);
     pane->setContentsMargins(0, 0, 0, 0);
     pane->addWidget(table_, 1);
+    pane->addWidget(cuspTable_, 0, Qt::AlignLeft);
     pane->addLayout(facts);
 
     splitter_ = new QSplitter(Qt::Horizontal);
     splitter_->setObjectName(QStringLiteral("splChart"));
     splitter_->setChildrenCollapsible(false);
-    splitter_->addWidget(detailsPane_);
+    // The details scroll where the window is too small for them, so that nothing overlaps.
+    auto* detailsScroll = new WholeScrollArea;
+    detailsScroll->setObjectName(QStringLiteral("scrChartDetails"));
+    detailsScroll->setWidget(detailsPane_);
+    detailsScroll->setWidgetResizable(true);
+    detailsScroll->setFrameShape(QFrame::NoFrame);
+    detailsScroll->setFocusPolicy(Qt::NoFocus);
+    splitter_->addWidget(detailsScroll);
+    connect(splitter_, &QSplitter::splitterMoved, this, [this] {
+        if (sizeRestored_) settings_.setValue(kSplitterKey, splitter_->saveState());
+    });
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -179,7 +226,8 @@ void ChartWindow::createLayout() {
     layout->addLayout(buttons);
 
     setTabOrder(systemList_, table_);
-    setTabOrder(table_, copyButton_);
+    setTabOrder(table_, cuspTable_);
+    setTabOrder(cuspTable_, copyButton_);
     setTabOrder(copyButton_, printButton_);
     setTabOrder(printButton_, exportPdfButton_);
     setTabOrder(exportPdfButton_, closeButton_);
@@ -191,11 +239,11 @@ void ChartWindow::setWheel(QWidget* wheel) {
     wheel_ = wheel;
     if (!wheel) return;
     splitter_->addWidget(wheel);
-    // The details keep the room the whole table asks for; the wheel takes what is left.
+    // The wheel takes the room the window gains; the tables scroll when they lose it.
     splitter_->setStretchFactor(0, 0);
     splitter_->setStretchFactor(1, 1);
-    // In the Tab order after the table and before the buttons.
-    QWidget::setTabOrder(table_, wheel);
+    // In the Tab order after the tables and before the buttons.
+    QWidget::setTabOrder(cuspTable_, wheel);
     QWidget::setTabOrder(wheel, copyButton_);
 }
 
@@ -256,6 +304,14 @@ void ChartWindow::showDetails() {
     const QString notice = details_ ? HouseFallbackText(details_->houses) : QString();
     fallback_->setText(notice);
     fallback_->setVisible(!notice.isEmpty());
+    for (int house = 1; house <= 12; ++house) {
+        const int row = (house - 1) % kCuspRows;
+        const int column = house > kCuspRows ? 2 : 0;
+        const QString place = details_ ? ZodiacPlaceText(details_->houses.cuspsDeg[std::size_t(house - 1)]) : QString();
+        cuspModel_->setItem(row, column, new QStandardItem(QString::number(house)));
+        cuspModel_->setItem(row, column + 1, new QStandardItem(place));
+    }
+    fitCuspTable();
     if (!details_) {
         for (QLabel* label : {ascendant_, midheaven_, sect_, receptions_}) label->clear();
         return;
@@ -279,6 +335,9 @@ QString ChartWindow::chartText() const {
     const QString notice = HouseFallbackText(details_->houses);
     text += QStringLiteral("Houses\t") + (notice.isEmpty() ? HouseSystemText(details_->houses.system) : notice) +
             QLatin1Char('\n');
+    for (int house = 1; house <= 12; ++house)
+        text += QStringLiteral("Cusp %1\t").arg(house) + ZodiacPlaceText(details_->houses.cuspsDeg[std::size_t(house - 1)]) +
+                QLatin1Char('\n');
     text += QStringLiteral("Sect\t") + sect_->text() + QLatin1Char('\n');
     if (details_->receptions.empty()) text += QStringLiteral("Receptions\t") + kNoReceptions + QLatin1Char('\n');
     for (const zodiara::MutualReception& reception : details_->receptions)
@@ -290,20 +349,41 @@ void ChartWindow::copyChart() {
     if (details_) QApplication::clipboard()->setText(chartText());
 }
 
+void ChartWindow::fitCuspTable() {
+    // Every row shown, with room for a scroll bar below where the details are narrow.
+    cuspTable_->resizeColumnsToContents();
+    cuspTable_->setFixedHeight(cuspTable_->sizeHint().height());
+}
+
 void ChartWindow::showEvent(QShowEvent* event) {
+    ensurePolished();
+    fitCuspTable();  // with the fonts the style gives the table once shown
     if (!sizeRestored_) restoreSize();
     QWidget::showEvent(event);
 }
 
 void ChartWindow::restoreSize() {
     sizeRestored_ = true;
+    if (QLayout* layout = this->layout()) layout->activate();  // the minimum with the tables as filled
     QSize size = settings_.value(kSizeKey).toSize();
     if (!size.isValid()) size = sizeHint();  // the whole table, and any wheel beside it
     size = size.expandedTo(minimumSizeHint());
     if (const QScreen* screen = this->screen()) size = size.boundedTo(screen->availableGeometry().size());
     resize(size);
-    // The details and the wheel share the width as their own sizes ask.
-    if (wheel_) splitter_->setSizes({detailsPane_->sizeHint().width(), wheel_->sizeHint().width()});
+    if (!wheel_) return;
+    const QByteArray state = settings_.value(kSplitterKey).toByteArray();
+    if (state.isEmpty() || !splitter_->restoreState(state)) shareWidth();
+}
+
+void ChartWindow::shareWidth() {
+    // The details as wide as they ask, the wheel the rest; but on a narrow screen the wheel
+    // keeps kMinimumWheelWidth (or most of the width) and the tables scroll.
+    if (QLayout* layout = this->layout()) layout->activate();
+    const int total = std::max(splitter_->width() - splitter_->handleWidth(), 2);
+    const int details = splitter_->widget(0)->sizeHint().width();
+    int wheel = std::max(total - details, kMinimumWheelWidth);
+    wheel = std::min(wheel, total - std::max(1, splitter_->widget(0)->minimumSizeHint().width()));
+    splitter_->setSizes({total - wheel, wheel});
 }
 
 void ChartWindow::resizeEvent(QResizeEvent* event) {

@@ -6,7 +6,10 @@
 // engine that calculation used.
 //
 // The part beside the details is kept for the chart wheel: setWheel() puts a widget there,
-// and detailsChanged() hands it every chart the window shows.
+// and detailsChanged() hands it every chart the window shows. A splitter divides the width
+// between the details (whose tables scroll when narrower than they are) and the wheel; where
+// the user leaves it is kept in the settings store. Under the table of dignities a small
+// table gives the degree of each house cusp.
 
 #include <QPointer>
 #include <QWidget>
@@ -25,6 +28,7 @@ class QLabel;
 class QPushButton;
 class QSettings;
 class QSplitter;
+class QStandardItemModel;
 
 namespace zodiara::ui {
 
@@ -34,6 +38,9 @@ class DignityTableModel;
 class ChartWindow final : public QWidget {
     Q_OBJECT
 public:
+    // The narrowest the wheel is given by default, where the screen leaves room for it.
+    static constexpr int kMinimumWheelWidth = 380;
+
     // Takes its size and house system from `settings`, which must outlive the window, and
     // keeps them there when they change.
     explicit ChartWindow(QSettings& settings, QWidget* parent = nullptr);
@@ -53,7 +60,8 @@ public:
     QWidget* wheel() const { return wheel_; }
 
     // Everything the window shows as text: the heading, the table (tab-separated, with its
-    // header row), then the angles, the houses, the sect and the receptions.
+    // header row), then the angles, the houses, each house's cusp, the sect and the
+    // receptions.
     QString chartText() const;
 
 public slots:
@@ -78,6 +86,8 @@ private:
     void recompute();
     void showDetails();
     void restoreSize();
+    void shareWidth();
+    void fitCuspTable();
 
     QSettings& settings_;
     zodiara::HouseSystem system_ = zodiara::kDefaultHouseSystem;
@@ -97,6 +107,8 @@ private:
     QWidget* detailsPane_ = nullptr;
     DignityTableModel* model_ = nullptr;
     CopyableTableView* table_ = nullptr;
+    QStandardItemModel* cuspModel_ = nullptr;
+    CopyableTableView* cuspTable_ = nullptr;
     QLabel* ascendant_ = nullptr;
     QLabel* midheaven_ = nullptr;
     QLabel* houses_ = nullptr;

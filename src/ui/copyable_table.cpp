@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "context_menu_key.h"
+
 namespace zodiara::ui {
 namespace {
 
@@ -103,6 +105,13 @@ void CopyableTableView::copySelection() {
 void CopyableTableView::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Copy)) {
         copySelection();
+        event->accept();
+        return;
+    }
+    if (IsContextMenuKey(*event)) {
+        // At the current cell, or the table's corner when there is none.
+        const QRect cell = visualRect(currentIndex());
+        OpenContextMenu(*this, viewport()->mapTo(this, cell.isValid() ? cell.center() : QPoint(0, 0)));
         event->accept();
         return;
     }

@@ -12,10 +12,12 @@
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QToolTip>
 #include <cmath>
 #include <string>
 
+#include "context_menu_key.h"
 #include "dialogs.h"
 #include "run/chart_wheel.h"
 #include "storage/atomic_file.h"
@@ -200,6 +202,13 @@ bool WheelView::event(QEvent* event) {
 }
 
 void WheelView::keyPressEvent(QKeyEvent* event) {
+    if (IsContextMenuKey(*event)) {
+        // At the body the keyboard is on, or the middle of the wheel.
+        const QPointF at = chart_ && focused_ ? toWidget(layout_.bodies[*focused_].symbolCentre) : wheelRect().center();
+        OpenContextMenu(*this, at.toPoint());
+        event->accept();
+        return;
+    }
     if (!chart_ || event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
         QWidget::keyPressEvent(event);
         return;
@@ -221,7 +230,12 @@ void WheelView::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     if (!chart_) return;
     if (!focused_) focused_ = Body::Sun;
-    if (event->reason() != Qt::MouseFocusReason) showBodyTip(*focused_);
+    // The tip once the change of focus is over: every focus event on the way hides tips.
+    if (event->reason() != Qt::MouseFocusReason) {
+        QTimer::singleShot(0, this, [this] {
+            if (hasFocus() && focused_) showBodyTip(*focused_);
+        });
+    }
     updateAccessibleDescription();
     update();
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "common/worked_birth.h"
 #include "reading/reading_sink.h"
 #include "run/run.h"
@@ -48,6 +50,60 @@ TEST(ChartWheel, TheWheelTakesTheDetailsAsTheyAre) {
     EXPECT_EQ(chart.aspects, details.aspects);
     // The bodies' titles carry their houses.
     EXPECT_EQ(LayOutWheel(chart, 600).bodies[Body::Sun].title, "Sun 23°33′ Cancer, house 10");
+}
+
+// A crowded birth: 23 November 1995, 05:02 in zone 4 of the list with daylight saving,
+// 49°27′N 19°14′W (zodiara-cli --date 1995-11-23 --time 05:02 --zone 4 --dst --lat 49:27N
+// --lon 19:14W). The Sun and Pluto have both just entered Sagittarius, beside Mercury, Venus
+// and Mars; on the wheel each symbol stays in its sign and house, close to its place.
+TEST(ChartWheel, CrowdedBodiesStayInTheirSignsAndHouses) {
+    FormValues form;
+    form.name = "Crowd";
+    form.city = "At sea";
+    form.state = "None";
+    form.country = "None";
+    form.monthIndex = 10;
+    form.dayIndex = 22;
+    form.dayText = "23";
+    form.yearText = "1995";
+    form.hourText = "5";
+    form.minuteText = "2";
+    form.zoneIndex = 4;
+    form.daylightSaving = CheckState::Checked;
+    form.latDegText = "49";
+    form.latMinText = "27";
+    form.lonDegText = "19";
+    form.lonMinText = "14";
+    form.northSelected = true;
+    form.southSelected = false;
+    form.eastSelected = false;
+    form.westSelected = true;
+    ChartState state;
+    RecordingSink sink;
+    const std::optional<ValidationFailure> failure = RunCalculation(form, state, sink);
+    ASSERT_FALSE(failure) << failure->message;
+    for (const HouseSystem system : {HouseSystem::Placidus, HouseSystem::WholeSign}) {
+        const Result<ChartDetails> details = ComputeChartDetails(state, system, Engine::Defined);
+        ASSERT_TRUE(details);
+        const WheelChart chart = WheelChartOf(*details);
+        EXPECT_EQ(SignNameOf(chart.longitudesDeg[Body::Pluto]), "Sagittarius");
+        EXPECT_EQ(SignNameOf(chart.longitudesDeg[Body::Sun]), "Sagittarius");
+        for (const double size : {150.0, 360.0, 800.0, 1600.0}) {
+            const WheelLayout layout = LayOutWheel(chart, size);
+            for (const Body body : kBodies) {
+                const double lon = chart.longitudesDeg[body];
+                const double drawn = layout.bodies[body].spreadLongitudeDeg;
+                const double apart = std::fabs(std::remainder(drawn - lon, 360.0));
+                EXPECT_LE(apart, 10.0) << BodyName(body) << " at " << size << " px";
+                EXPECT_EQ(SignNameOf(drawn), SignNameOf(lon)) << BodyName(body) << " at " << size << " px";
+                // In the house the cusps drawn give it: as far past its house's cusp as it is.
+                const double cusp = chart.cuspsDeg[std::size_t(chart.houses[body] - 1)];
+                const double next = chart.cuspsDeg[std::size_t(chart.houses[body] % 12)];
+                const double width = std::fmod(next - cusp + 720.0, 360.0);
+                EXPECT_LT(std::fmod(drawn - cusp + 720.0, 360.0), width) << BodyName(body) << " at " << size << " px";
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -89,54 +89,214 @@ std::vector<WheelChart> RandomCharts(int count) {
     return charts;
 }
 
-TEST(WheelLayout, BodiesStayNearTheirPlacesInZodiacOrderAndNeverOverlap) {
-    for (double size : {300.0, 2000.0}) {
-        for (const WheelChart& chart : RandomCharts(400)) {
-            const WheelLayout layout = LayOutWheel(chart, size);
-            SCOPED_TRACE(::testing::Message() << "size " << size << ", Sun at " << chart.longitudesDeg[Body::Sun]
-                                            << ", Ascendant " << chart.ascendantDeg);
-            for (Body body : kBodies) {
-                const WheelBodyPlace& place = layout.bodies[body];
-                EXPECT_LE(AngleBetween(place.spreadLongitudeDeg, chart.longitudesDeg[body]),
-                          layout.spreadLimitDeg + 1e-9)
-                    << BodyName(body);
-                EXPECT_NEAR(AngleBetween(Direction(layout, place.symbolCentre),
-                                         180.0 + place.spreadLongitudeDeg - chart.ascendantDeg),
-                            0.0, 1e-6)
-                    << BodyName(body);
-            }
-            // Walking round the ring through the bodies in their true order covers exactly one
-            // turn of their spread places: no body overtakes another.
-            std::vector<Body> order(kBodies.begin(), kBodies.end());
-            std::stable_sort(order.begin(), order.end(), [&](Body a, Body b) {
-                return Normalized(chart.longitudesDeg[a]) < Normalized(chart.longitudesDeg[b]);
-            });
-            double turn = 0;
-            for (std::size_t i = 0; i < order.size(); ++i) {
-                turn += Normalized(layout.bodies[order[(i + 1) % order.size()]].spreadLongitudeDeg -
-                                   layout.bodies[order[i]].spreadLongitudeDeg);
-            }
-            EXPECT_NEAR(turn, 360.0, 1e-6);
+// The sector of `edges` (a turn round, in zodiac order) that holds `deg`; -1 for none.
+int SectorOf(double deg, const std::vector<double>& edges) {
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+        const double width = Normalized(edges[(i + 1) % edges.size()] - edges[i]);
+        if (width > 0 && Normalized(deg - edges[i]) < width) return int(i);
+    }
+    return -1;
+}
 
-            // No text of a body touches a text of another body, nor any sign symbol, house
-            // number or angle label; every text lies inside the picture.
-            const std::vector<Drawn> texts = Texts(layout);
-            for (std::size_t i = 0; i < texts.size(); ++i) {
-                const WheelBox a = BoxOf(*texts[i].text);
-                EXPECT_GE(a.left, 0.0);
-                EXPECT_GE(a.top, 0.0);
-                EXPECT_LE(a.right, size);
-                EXPECT_LE(a.bottom, size);
-                if (!texts[i].primitive->body) continue;
-                for (std::size_t j = 0; j < texts.size(); ++j) {
-                    if (texts[j].primitive->body == texts[i].primitive->body) continue;
-                    EXPECT_FALSE(Overlap(a, BoxOf(*texts[j].text)))
-                        << "'" << texts[i].text->text << "' of " << BodyName(*texts[i].primitive->body)
-                        << " overlaps '" << texts[j].text->text << "'";
-                }
-            }
+int SignOf(double deg) { return int(Normalized(deg) / 30.0); }
+
+// The properties every wheel keeps at any size: each symbol stands where its place says; in
+// each row of symbols no body overtakes another; no text of a body touches a text of another
+// body, nor any sign symbol, house number, cusp degree or angle label; every text lies inside
+// the picture; each body's pointer runs from its true place to its own symbol. Returns the
+// furthest any symbol stands from its true place.
+double CheckWheelProperties(const WheelChart& chart, const WheelLayout& layout) {
+    double furthest = 0;
+    for (Body body : kBodies) {
+        const WheelBodyPlace& place = layout.bodies[body];
+        furthest = std::max(furthest, AngleBetween(place.spreadLongitudeDeg, chart.longitudesDeg[body]));
+        EXPECT_NEAR(AngleBetween(Direction(layout, place.symbolCentre),
+                                 180.0 + place.spreadLongitudeDeg - chart.ascendantDeg),
+                    0.0, 1e-6)
+            << BodyName(body);
+        EXPECT_GE(place.row, 0);
+        EXPECT_LT(place.row, 3);
+    }
+    for (int row = 0; row < 3; ++row) {
+        std::vector<Body> order;
+        for (Body body : kBodies) {
+            if (layout.bodies[body].row == row) order.push_back(body);
+        }
+        if (order.size() < 2) continue;
+        std::stable_sort(order.begin(), order.end(), [&](Body a, Body b) {
+            return Normalized(chart.longitudesDeg[a]) < Normalized(chart.longitudesDeg[b]);
+        });
+        // Walking round the row through its bodies in their true order covers exactly one turn
+        // of their spread places.
+        double turn = 0;
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            turn += Normalized(layout.bodies[order[(i + 1) % order.size()]].spreadLongitudeDeg -
+                               layout.bodies[order[i]].spreadLongitudeDeg);
+        }
+        EXPECT_NEAR(turn, 360.0, 1e-6) << "row " << row;
+    }
+
+    const std::vector<Drawn> texts = Texts(layout);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const WheelBox a = BoxOf(*texts[i].text);
+        EXPECT_GE(a.left, 0.0) << texts[i].text->text;
+        EXPECT_GE(a.top, 0.0) << texts[i].text->text;
+        EXPECT_LE(a.right, layout.size) << texts[i].text->text;
+        EXPECT_LE(a.bottom, layout.size) << texts[i].text->text;
+        if (!texts[i].primitive->body) continue;
+        for (std::size_t j = 0; j < texts.size(); ++j) {
+            if (texts[j].primitive->body == texts[i].primitive->body) continue;
+            EXPECT_FALSE(Overlap(a, BoxOf(*texts[j].text)))
+                << "'" << texts[i].text->text << "' of " << BodyName(*texts[i].primitive->body) << " overlaps '"
+                << texts[j].text->text << "'";
         }
     }
+    // A body's texts stand in one column on the line from the centre through its symbol,
+    // the symbol outermost: the labels of neighbours cannot change places.
+    for (const Drawn& d : texts) {
+        if (!d.primitive->body) continue;
+        const WheelBodyPlace& place = layout.bodies[*d.primitive->body];
+        EXPECT_NEAR(AngleBetween(Direction(layout, d.text->centre), Direction(layout, place.symbolCentre)), 0, 1e-6);
+        EXPECT_LE(std::hypot(d.text->centre.x - layout.centre.x, d.text->centre.y - layout.centre.y),
+                  std::hypot(place.symbolCentre.x - layout.centre.x, place.symbolCentre.y - layout.centre.y) + 1e-9);
+    }
+    // The pointer of each body ends at its own symbol.
+    for (const WheelPrimitive& p : layout.primitives) {
+        const auto* line = std::get_if<WheelLine>(&p.shape);
+        if (!line || !p.body || line->colour != ColourRole::Body) continue;
+        const double truePlace = 180.0 + chart.longitudesDeg[*p.body] - chart.ascendantDeg;
+        EXPECT_NEAR(AngleBetween(Direction(layout, line->from), truePlace), 0, 1e-6) << BodyName(*p.body);
+        const double to = Direction(layout, line->to);
+        EXPECT_TRUE(AngleBetween(to, truePlace) < 1e-6 ||
+                    AngleBetween(to, Direction(layout, layout.bodies[*p.body].symbolCentre)) < 1e-6)
+            << BodyName(*p.body);
+    }
+    return furthest;
+}
+
+// Symbols stand in the sign and the house of their true places.
+void CheckSignsAndHouses(const WheelChart& chart, const WheelLayout& layout) {
+    const std::vector<double> cusps(chart.cuspsDeg.begin(), chart.cuspsDeg.end());
+    for (Body body : kBodies) {
+        const double lon = chart.longitudesDeg[body];
+        const double drawn = layout.bodies[body].spreadLongitudeDeg;
+        EXPECT_EQ(SignOf(drawn), SignOf(lon)) << BodyName(body) << " at " << lon << " drawn at " << drawn;
+        EXPECT_EQ(SectorOf(drawn, cusps), SectorOf(lon, cusps)) << BodyName(body) << " at " << lon << " drawn at " << drawn;
+    }
+}
+
+// Sizes from a thumbnail to a poster: below the size where everything fits the texts shrink
+// (and the degrees go) instead of the bodies moving further.
+constexpr double kSizes[] = {150.0, 225.0, 300.0, 360.0, 800.0, 2000.0};
+
+TEST(WheelLayout, PropertiesHoldAtEverySize) {
+    const std::vector<WheelChart> charts = RandomCharts(300);
+    for (double size : kSizes) {
+        for (const WheelChart& chart : charts) {
+            SCOPED_TRACE(::testing::Message() << "size " << size << ", Sun at " << chart.longitudesDeg[Body::Sun]
+                                            << ", Ascendant " << chart.ascendantDeg);
+            const WheelLayout layout = LayOutWheel(chart, size);
+            // Even all ten bodies at one place stand within this of it.
+            EXPECT_LE(CheckWheelProperties(chart, layout), 20.0);
+        }
+    }
+}
+
+// The same wheel at every size: a small wheel moves no body further than a large one, or
+// than the few degrees a crowd may be spread by before a row is added.
+TEST(WheelLayout, SmallWheelsMoveNoBodyFurther) {
+    const auto furthest = [](const WheelChart& chart, const WheelLayout& layout) {
+        double most = 0;
+        for (Body body : kBodies) {
+            most = std::max(most, AngleBetween(layout.bodies[body].spreadLongitudeDeg, chart.longitudesDeg[body]));
+        }
+        return most;
+    };
+    for (const WheelChart& chart : RandomCharts(100)) {
+        const double large = furthest(chart, LayOutWheel(chart, 1000));
+        for (double size : kSizes) {
+            EXPECT_LE(furthest(chart, LayOutWheel(chart, size)), std::max(large, 3.0) + 1e-9) << size << " px";
+        }
+    }
+}
+
+// Close bodies are stacked inwards before they are spread: ten bodies within 21° stand in
+// rows, none more than a few degrees from its place, each in its own sign.
+TEST(WheelLayout, CrowdedBodiesStackInRows) {
+    PerBody<double> lon;
+    const std::array<double, kBodyCount> crowd = {238.5, 241.0, 243.2, 244.9, 247.0,
+                                                  249.6, 251.3, 253.8, 256.0, 259.4};
+    lon.values = crowd;
+    const WheelChart chart = ChartOf(lon, 200.0, 110.0);
+    for (double size : kSizes) {
+        SCOPED_TRACE(::testing::Message() << "size " << size);
+        const WheelLayout layout = LayOutWheel(chart, size);
+        EXPECT_GE(layout.bodyRows, 2);
+        EXPECT_LE(CheckWheelProperties(chart, layout), 5.0);
+        CheckSignsAndHouses(chart, layout);
+    }
+}
+
+// Houses of very unequal width, as quadrant systems give near the poles (cusps running forward
+// from the Ascendant, some only a few degrees wide), with two bodies in each narrow one.
+TEST(WheelLayout, NarrowPolarHousesKeepEachBodyInItsHouse) {
+    WheelChart chart;
+    chart.ascendantDeg = 100.0;
+    chart.midheavenDeg = 341.0;
+    chart.cuspsDeg = {100.0, 103.0, 108.0, 161.0, 250.0, 276.0, 280.0, 284.0, 288.0, 341.0, 70.0, 96.0};
+    chart.longitudesDeg.values = {100.7, 104.3, 106.1, 109.2, 280.4, 282.6, 285.2, 287.6, 340.2, 345.0};
+    const std::vector<double> cusps(chart.cuspsDeg.begin(), chart.cuspsDeg.end());
+    for (Body body : kBodies) chart.houses[body] = SectorOf(chart.longitudesDeg[body], cusps) + 1;
+    chart.aspects = FindAspects(chart.longitudesDeg);
+    for (double size : kSizes) {
+        SCOPED_TRACE(::testing::Message() << "size " << size);
+        const WheelLayout layout = LayOutWheel(chart, size);
+        EXPECT_LE(CheckWheelProperties(chart, layout), 6.0);
+        CheckSignsAndHouses(chart, layout);
+        // The number of every house wider than a few numbers inside it.
+        for (const Drawn& d : Texts(layout)) {
+            if (d.primitive->description.rfind("House ", 0) != 0) continue;
+            const int house = std::stoi(d.text->text);
+            if (Normalized(cusps[std::size_t(house % 12)] - cusps[std::size_t(house - 1)]) < 40.0) continue;
+            EXPECT_EQ(SectorOf(Direction(layout, d.text->centre) - 180.0 + chart.ascendantDeg, cusps), house - 1)
+                << "house " << house;
+        }
+    }
+}
+
+// Each cusp's degree stands outside the sign ring by its cusp (the angles' cusps carry the
+// angle labels instead; cusps all at 0° of a sign, as whole signs give, carry none).
+TEST(WheelLayout, CuspDegreesByTheirCusps) {
+    const auto cuspLabels = [](const WheelLayout& layout) {
+        std::map<std::string, WheelText> labels;
+        for (const Drawn& d : Texts(layout)) {
+            if (d.primitive->description.rfind("Cusp of house ", 0) == 0) labels[d.primitive->description] = *d.text;
+        }
+        return labels;
+    };
+    const WheelChart wholeSigns = WorkedBirth();
+    EXPECT_TRUE(cuspLabels(LayOutWheel(wholeSigns, 800)).empty());
+
+    WheelChart chart = wholeSigns;  // the cusps 12°20′ into each sign
+    for (double& cusp : chart.cuspsDeg) cusp += 12.0 + 1.0 / 3.0;
+    const WheelLayout layout = LayOutWheel(chart, 800);
+    std::map<std::string, WheelText> labels = cuspLabels(layout);
+    EXPECT_EQ(labels.size(), 12u);  // no cusp on an angle
+    ASSERT_EQ(labels.count("Cusp of house 3, 12°20′ Scorpio"), 1u);
+    const WheelText& third = labels["Cusp of house 3, 12°20′ Scorpio"];
+    EXPECT_EQ(third.text, "12°20′");
+    EXPECT_NEAR(AngleBetween(Direction(layout, third.centre), 180.0 + chart.cuspsDeg[2] - chart.ascendantDeg), 0, 1e-6);
+    EXPECT_GT(std::hypot(third.centre.x - layout.centre.x, third.centre.y - layout.centre.y), layout.radius);
+    // The second cusp, 17°50′ from the Ascendant, keeps its place too; the first, 6°10′ from
+    // it, makes way for the Ascendant's label.
+    EXPECT_NEAR(AngleBetween(Direction(layout, labels["Cusp of house 2, 12°20′ Libra"].centre),
+                             180.0 + chart.cuspsDeg[1] - chart.ascendantDeg), 0, 1e-6);
+    EXPECT_NEAR(AngleBetween(Direction(layout, labels["Cusp of house 1, 12°20′ Virgo"].centre),
+                             180.0 + chart.cuspsDeg[0] - chart.ascendantDeg), 0, 4.0);
+
+    chart.cuspsDeg[0] = chart.ascendantDeg;
+    chart.cuspsDeg[9] = chart.midheavenDeg;
+    EXPECT_EQ(cuspLabels(LayOutWheel(chart, 800)).size(), 10u);
 }
 
 TEST(WheelLayout, BodiesWithRoomStayAtTheirTruePlaces) {
@@ -238,7 +398,7 @@ TEST(WheelLayout, AnyTurnAndNonNumbersAreSafe) {
     lon[Body::Moon] = std::nan("");
     lon[Body::Mars] = INFINITY;
     const WheelLayout c = LayOutWheel(ChartOf(lon, std::nan(""), 110.0), 800);
-    EXPECT_NEAR(AngleBetween(c.bodies[Body::Moon].spreadLongitudeDeg, 0.0), 0.0, c.spreadLimitDeg);
+    EXPECT_NEAR(AngleBetween(c.bodies[Body::Moon].spreadLongitudeDeg, 0.0), 0.0, 12.0);
     EXPECT_FALSE(Overlap(BoxOf(WheelText{c.bodies[Body::Moon].symbolCentre, "x", FontRole::BodyGlyph, 1, {}}),
                          BoxOf(WheelText{c.bodies[Body::Mars].symbolCentre, "x", FontRole::BodyGlyph, 1, {}})));
     for (Body body : kBodies) {

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -13,6 +16,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QString>
+#include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 // Exported by QtGui; lets a window's shortcuts (access keys, menu keys) see a key first.
@@ -91,6 +96,21 @@ inline void PressKey(QWidget* widget, int key, Qt::KeyboardModifiers mods = Qt::
     QApplication::sendEvent(widget, &press);
     QKeyEvent release(QEvent::KeyRelease, key, mods, text);
     QApplication::sendEvent(widget, &release);
+}
+
+// The texts of the actions of the pop-up menu that `open` brings up (closed again at once);
+// empty when none comes up.
+inline QStringList PopupMenuAfter(const std::function<void()>& open) {
+    QStringList texts;
+    QTimer::singleShot(0, [&texts] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            for (const QAction* action : popup->actions()) texts << action->text();
+            popup->close();
+        }
+    });
+    open();
+    QCoreApplication::processEvents();
+    return texts;
 }
 
 // Types a text character by character, each as its own key.

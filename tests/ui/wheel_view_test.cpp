@@ -127,6 +127,25 @@ TEST_F(WheelViewTest, ArrowKeysMoveBetweenBodiesAndDescribeTheOneInFocus) {
     EXPECT_EQ(view.accessibleName(), QStringLiteral("Chart wheel"));
 }
 
+// Tabbing into the wheel puts the keyboard on a body and shows its tip, once the change of
+// focus is over (the focus events on the way hide tips); Shift+F10 opens the context menu,
+// as the Menu key does.
+TEST_F(WheelViewTest, TabbingInShowsTheTipAndShiftF10OpensTheMenu) {
+    QToolTip::hideText();
+    view.activateWindow();
+    ASSERT_TRUE(WaitUntil([this] { return view.isActiveWindow(); }));
+    view.setFocus(Qt::TabFocusReason);
+    ProcessEvents();
+    ASSERT_EQ(view.focusedBody(), Body::Sun);
+    EXPECT_TRUE(WaitUntil([] { return QToolTip::isVisible(); }));
+    EXPECT_EQ(QToolTip::text(), view.bodyText(Body::Sun));
+
+    const QStringList menu = {QStringLiteral("&Copy Picture"), QStringLiteral("Export as &PNG…"),
+                              QStringLiteral("Export as &SVG…")};
+    EXPECT_EQ(PopupMenuAfter([this] { PressKey(&view, Qt::Key_F10, Qt::ShiftModifier); }), menu);
+    EXPECT_TRUE(PopupMenuAfter([this] { PressKey(&view, Qt::Key_F10); }).isEmpty());
+}
+
 // The SVG's bodies and cusps, read back with an XML parser.
 std::pair<std::set<QString>, int> BodiesAndCusps(const QByteArray& svg) {
     std::set<QString> bodies;

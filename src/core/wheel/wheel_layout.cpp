@@ -21,8 +21,8 @@ constexpr double kDegree = kPi / 180.0;
 // Radii and font sizes as fractions of the sign ring's outer radius R.
 constexpr double kSignRingInner = 0.86;
 constexpr double kSignGlyphRadius = 0.93;
-// Font sizes: fractions of R, but never smaller than a few pixels on a small wheel (the
-// body band then widens and the bodies spread further).
+// Font sizes: fractions of R. The sign symbols, house numbers and angle labels keep a few
+// pixels on a small wheel; the bodies' texts shrink with it, so that no body moves further.
 constexpr double kSignGlyphFont = 0.085;
 constexpr double kTickOneDegree = 0.02;   // length of a 1° tick, inwards from the sign ring
 constexpr double kTickFiveDegrees = 0.04;
@@ -31,7 +31,7 @@ constexpr double kBodyGlyphFont = 0.085;
 constexpr double kDegreeFont = 0.052;
 constexpr double kHouseNumberFont = 0.042;
 constexpr double kAngleLabelFont = 0.045;
-constexpr double kMinGlyphPx = 11.0;
+constexpr double kMinGlyphPx = 11.0;  // sign symbols, as far as their ring allows
 constexpr double kMinTextPx = 8.0;
 constexpr double kAngleLineOuter = 1.04;  // the angles reach beyond the ring, to here
 constexpr double kPad = 0.006;            // clearance between neighbouring boxes
@@ -125,75 +125,105 @@ double ScreenAngle(double longitudeDeg, double ascendantDeg) {
     return (180.0 + longitudeDeg - ascendantDeg) * kDegree;
 }
 
-// Places the bodies' symbols at least `gapDeg` apart along the ring, in the order of their
-// true longitudes `trueDeg`; a body with room stays at its true place, and each cluster of
-// crowded bodies is centred on the mean of its members' true places.
-std::array<double, kBodyCount> Spread(const std::array<double, kBodyCount>& trueDeg,
-                                      double gapDeg) {
-    std::array<std::size_t, kBodyCount> order{};
-    for (std::size_t i = 0; i < kBodyCount; ++i) order[i] = i;
+// Places items at least `gapDeg` apart along the ring, in the order of their true longitudes
+// `trueDeg`, as near their true places as can be (least squares): an item with room stays at
+// its true place, a cluster of crowded items is centred on the mean of its members' places.
+// Where `bounds` are given, each item also stays within its own (low, high) offsets from its
+// true place, as long as the gaps can still be kept; otherwise the bounds are let go.
+std::vector<double> Spread(const std::vector<double>& trueDeg, double gapDeg,
+                           const std::vector<std::pair<double, double>>& bounds = {}, bool* boundsKept = nullptr) {
+    if (boundsKept) *boundsKept = true;
+    const std::size_t n = trueDeg.size();
+    if (n == 0) return {};
+    std::vector<std::size_t> order(n);
+    for (std::size_t i = 0; i < n; ++i) order[i] = i;
     std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         return trueDeg[a] != trueDeg[b] ? trueDeg[a] < trueDeg[b] : a < b;
     });
     // Cut the circle at the widest empty arc and unwrap from there.
     std::size_t start = 0;
     double widest = -1;
-    for (std::size_t k = 0; k < kBodyCount; ++k) {
-        const double prev = trueDeg[order[(k + kBodyCount - 1) % kBodyCount]];
-        const double arc = Normalized(trueDeg[order[k]] - prev);
+    for (std::size_t k = 0; k < n; ++k) {
+        const double prev = trueDeg[order[(k + n - 1) % n]];
+        const double arc = n == 1 ? 360.0 : Normalized(trueDeg[order[k]] - prev);
         if (arc > widest) {
             widest = arc;
             start = k;
         }
     }
-    std::array<double, kBodyCount> a{};  // unwrapped true longitudes, non-decreasing
-    std::array<std::size_t, kBodyCount> who{};
-    for (std::size_t k = 0; k < kBodyCount; ++k) {
-        who[k] = order[(start + k) % kBodyCount];
+    std::vector<double> a(n);  // unwrapped true longitudes, non-decreasing
+    std::vector<std::size_t> who(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        who[k] = order[(start + k) % n];
         a[k] = trueDeg[who[k]];
         if (k > 0) {
             while (a[k] < a[k - 1]) a[k] += 360.0;
         }
     }
 
-    struct Cluster {
-        std::size_t first, count;
-        double centre;
-    };
-    std::vector<Cluster> clusters;
-    for (std::size_t k = 0; k < kBodyCount; ++k) clusters.push_back({k, 1, a[k]});
-    const auto lowest = [&](const Cluster& c) { return c.centre - 0.5 * gapDeg * double(c.count - 1); };
-    const auto highest = [&](const Cluster& c) { return c.centre + 0.5 * gapDeg * double(c.count - 1); };
-    const auto merge = [&](std::size_t i) {
-        Cluster& c = clusters[i];
-        const Cluster& d = clusters[i + 1];
-        c.centre = (c.centre * double(c.count) + d.centre * double(d.count)) / double(c.count + d.count);
-        c.count += d.count;
-        clusters.erase(clusters.begin() + static_cast<std::ptrdiff_t>(i) + 1);
-    };
-    const double tolerance = 1e-9;
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (std::size_t i = 0; i + 1 < clusters.size(); ++i) {
-            if (lowest(clusters[i + 1]) - highest(clusters[i]) < gapDeg - tolerance) {
-                merge(i);
-                merged = true;
-                break;
+    // With z[k] = x[k] - k gaps the gaps become z non-decreasing: pool adjacent violators,
+    // each pool at the mean of its members' targets brought within the bounds all its members
+    // share (exact for any such sum of convex terms). Across the cut, the last must keep its
+    // distance from the first, a turn on; where it cannot, all form one pool.
+    const auto solve = [&](bool bounded) -> std::optional<std::vector<double>> {
+        struct Pool {
+            std::size_t first, count;
+            double sum, low, high;
+            double Value() const { return std::clamp(sum / double(count), low, std::max(low, high)); }
+        };
+        std::vector<Pool> pools;
+        const auto pool = [&](std::size_t k) {
+            const double t = a[k] - gapDeg * double(k);
+            const double lo = bounded ? std::min(0.0, bounds[who[k]].first) : -1e9;
+            const double hi = bounded ? std::max(0.0, bounds[who[k]].second) : 1e9;
+            return Pool{k, 1, t, t + lo, t + hi};
+        };
+        const auto join = [](Pool& p, const Pool& q) {
+            p.count += q.count;
+            p.sum += q.sum;
+            p.low = std::max(p.low, q.low);
+            p.high = std::min(p.high, q.high);
+        };
+        for (std::size_t k = 0; k < n; ++k) {
+            pools.push_back(pool(k));
+            while (pools.size() > 1 && pools[pools.size() - 2].Value() > pools.back().Value() - 1e-12) {
+                const Pool last = pools.back();
+                pools.pop_back();
+                join(pools.back(), last);
             }
         }
-        // Across the cut: the last cluster must keep its distance from the first, a turn on.
-        if (!merged && clusters.size() > 1 &&
-            lowest(clusters.front()) + 360.0 - highest(clusters.back()) < gapDeg - tolerance) {
-            while (clusters.size() > 1) merge(0);
+        std::vector<double> x(n);
+        const auto place = [&] {
+            for (const Pool& p : pools) {
+                for (std::size_t m = 0; m < p.count; ++m) {
+                    x[p.first + m] = p.Value() + gapDeg * double(p.first + m);
+                }
+            }
+        };
+        place();
+        if (n > 1 && x[0] + 360.0 - x[n - 1] < gapDeg - 1e-9) {
+            while (pools.size() > 1) {
+                const Pool last = pools.back();
+                pools.pop_back();
+                join(pools.back(), last);
+            }
+            place();
         }
+        for (const Pool& p : pools) {
+            if (p.low > p.high + 1e-9) return std::nullopt;
+        }
+        return x;
+    };
+    std::optional<std::vector<double>> placed;
+    if (!bounds.empty()) placed = solve(true);
+    if (!placed) {
+        if (boundsKept) *boundsKept = bounds.empty();
+        placed = solve(false);
     }
+    const std::vector<double>& x = *placed;
 
-    std::array<double, kBodyCount> spread{};
-    for (const Cluster& c : clusters) {
-        for (std::size_t m = 0; m < c.count; ++m) {
-            spread[who[c.first + m]] = Normalized(lowest(c) + gapDeg * double(m));
-        }
-    }
+    std::vector<double> spread(n);
+    for (std::size_t k = 0; k < n; ++k) spread[who[k]] = Normalized(x[k]);
     return spread;
 }
 
@@ -259,6 +289,185 @@ std::string_view SignNameOf(double longitudeDeg) {
     return kSignNames[sign].fullName;
 }
 
+namespace {
+
+// The rows of symbols: how many, their font scale, whether the degree and minute are shown.
+struct BodyBand {
+    int rows = 1;
+    double scale = 1;  // of the body fonts, against kBodyGlyphFont and kDegreeFont
+    bool degrees = true;
+    double glyphCircle = 0, degreeCircle = 0, minuteCircle = 0;
+    double depth = 0;  // of one row, fractions of R
+};
+
+// Where each body's symbol stands: its row (0 outermost) and its longitude.
+struct BodyRows {
+    std::array<int, kBodyCount> row{};
+    std::array<double, kBodyCount> place{};
+    double furthestDeg = 0;  // the largest distance of a symbol from its true place
+    bool inSignAndHouse = true;  // every symbol within the sign and house of its true place
+
+    // Settled: no symbol moved far or out of its sign or house.
+    bool Settled(double limitDeg) const { return inSignAndHouse && furthestDeg <= limitDeg; }
+    bool BetterThan(const BodyRows& other) const {
+        if (inSignAndHouse != other.inSignAndHouse) return inSignAndHouse;
+        return furthestDeg < other.furthestDeg - 0.5;
+    }
+};
+
+// The inner edge of the body band for one, two or three rows: the house ring and the aspects
+// keep the room inside it.
+constexpr std::array<double, 3> kBandInner = {0.45, 0.31, 0.25};
+constexpr double kBandOuter = kBodyMarkInner - kPad;
+constexpr double kMinDegreePx = 6.0;     // smaller degree texts are left out
+constexpr double kSmallDegreePx = 9.0;   // below this, rather no degrees than another row
+constexpr double kSettledDeg = 3.0;      // one more row only where symbols move further
+constexpr double kMinCuspLabelPx = 5.5;  // smaller cusp degrees are left out
+constexpr double kCuspLabelFont = 0.032;
+constexpr double kMinCuspLabelFontPx = 6.5;
+
+// The band of `rows` rows, with the degrees or without them (the symbols then keep the size
+// they have with them: larger ones would need wider gaps).
+BodyBand BandFor(int rows, bool degrees) {
+    BodyBand band;
+    band.rows = rows;
+    band.degrees = degrees;
+    const double glyph = CircumRadius("\u2609", kBodyGlyphFont);
+    const double degree = CircumRadius("00°", kDegreeFont);
+    const double minute = CircumRadius("00′", kDegreeFont);
+    const double room = kBandOuter - kBandInner[std::size_t(rows - 1)];
+    band.scale = std::min(1.0, (room / rows - 3 * kPad) / (2 * (glyph + degree + minute)));
+    band.glyphCircle = glyph * band.scale;
+    band.degreeCircle = degrees ? degree * band.scale : 0.0;
+    band.minuteCircle = degrees ? minute * band.scale : 0.0;
+    band.depth = 2 * (band.glyphCircle + band.degreeCircle + band.minuteCircle) + kPad * (degrees ? 3 : 1);
+    return band;
+}
+
+double RowGlyphRadius(const BodyBand& band, int row) {
+    return kBandOuter - band.depth * row - band.glyphCircle;
+}
+double RowDegreeRadius(const BodyBand& band, int row) {
+    return RowGlyphRadius(band, row) - band.glyphCircle - kPad - band.degreeCircle;
+}
+double RowMinuteRadius(const BodyBand& band, int row) {
+    return RowDegreeRadius(band, row) - band.degreeCircle - kPad - band.minuteCircle;
+}
+
+// The angle two circles of these radii, on a ring of radius `ring`, keep apart by.
+double GapDeg(double circleA, double circleB, double ring) {
+    return 2 * std::asin(std::min(1.0, (circleA + circleB + kPad) / (2 * ring))) / kDegree;
+}
+
+// Bodies on one ring keep apart by the chord their circles need, on the row's tightest ring.
+double RowGapDeg(const BodyBand& band, int row) {
+    double gap = GapDeg(band.glyphCircle, band.glyphCircle, RowGlyphRadius(band, row));
+    if (band.degrees) {
+        gap = std::max(gap, GapDeg(band.degreeCircle, band.degreeCircle, RowDegreeRadius(band, row)));
+        gap = std::max(gap, GapDeg(band.minuteCircle, band.minuteCircle, RowMinuteRadius(band, row)));
+    }
+    return gap;
+}
+
+// The offsets from `longitude` to the edges of the sector of `edges` (in zodiac order, a turn
+// round) it lies in; a whole turn either way when the edges enclose nothing.
+std::pair<double, double> SectorAround(double longitude, const std::vector<double>& edges) {
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+        const double from = edges[i];
+        const double width = Normalized(edges[(i + 1) % edges.size()] - from);
+        const double into = Normalized(longitude - from);
+        if (width > 0 && into < width) return {-into, width - into};
+    }
+    return {-360.0, 360.0};
+}
+
+// Bounds that keep a symbol in its sign and in the house it is in, a little inside both.
+std::vector<std::pair<double, double>> SignAndHouseBounds(const std::vector<double>& longitudes,
+                                                          const std::array<double, 12>& cusps) {
+    std::vector<double> signs, houses(cusps.begin(), cusps.end());
+    for (int s = 0; s < 12; ++s) signs.push_back(30.0 * s);
+    constexpr double kInside = 0.25;
+    std::vector<std::pair<double, double>> bounds;
+    for (double lon : longitudes) {
+        const auto [signLow, signHigh] = SectorAround(lon, signs);
+        const auto [houseLow, houseHigh] = SectorAround(lon, houses);
+        const double low = std::max(signLow, houseLow), high = std::min(signHigh, houseHigh);
+        bounds.emplace_back(std::min(0.0, low + std::min(kInside, -low / 2)),
+                            std::max(0.0, high - std::min(kInside, high / 2)));
+    }
+    return bounds;
+}
+
+// The bodies in `band`'s rows: each on the outermost row where its true place is free,
+// else on the row where it crowds least; then each row spread apart.
+BodyRows PlaceInRows(const std::array<double, kBodyCount>& trueDeg, const BodyBand& band,
+                     const std::array<double, 12>& cusps) {
+    BodyRows out;
+    std::vector<double> gaps;
+    for (int r = 0; r < band.rows; ++r) gaps.push_back(RowGapDeg(band, r));
+
+    std::array<std::size_t, kBodyCount> order{};
+    for (std::size_t i = 0; i < kBodyCount; ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return trueDeg[a] != trueDeg[b] ? trueDeg[a] < trueDeg[b] : a < b;
+    });
+    std::size_t start = 0;  // after the widest empty arc
+    double widest = -1;
+    for (std::size_t k = 0; k < kBodyCount; ++k) {
+        const double arc = Normalized(trueDeg[order[k]] - trueDeg[order[(k + kBodyCount - 1) % kBodyCount]]);
+        if (arc > widest) {
+            widest = arc;
+            start = k;
+        }
+    }
+    std::vector<double> last(std::size_t(band.rows), -1e9);
+    double previous = -1e9;
+    for (std::size_t k = 0; k < kBodyCount; ++k) {
+        const std::size_t body = order[(start + k) % kBodyCount];
+        double at = trueDeg[body];
+        while (at < previous) at += 360.0;
+        previous = at;
+        int chosen = -1;
+        double best = -1e18;
+        for (int r = 0; r < band.rows; ++r) {
+            const double room = at - last[std::size_t(r)] - gaps[std::size_t(r)];
+            if (room >= 0) {
+                chosen = r;
+                break;
+            }
+            if (room > best + 1e-9) {
+                best = room;
+                chosen = r;
+            }
+        }
+        out.row[body] = chosen;
+        last[std::size_t(chosen)] = at;
+    }
+
+    for (int r = 0; r < band.rows; ++r) {
+        std::vector<std::size_t> members;
+        std::vector<double> longitudes;
+        for (std::size_t b = 0; b < kBodyCount; ++b) {
+            if (out.row[b] == r) {
+                members.push_back(b);
+                longitudes.push_back(trueDeg[b]);
+            }
+        }
+        bool kept = true;
+        const std::vector<double> spread =
+            Spread(longitudes, gaps[std::size_t(r)], SignAndHouseBounds(longitudes, cusps), &kept);
+        out.inSignAndHouse = out.inSignAndHouse && kept;
+        for (std::size_t m = 0; m < members.size(); ++m) {
+            out.place[members[m]] = spread[m];
+            const double moved = Normalized(spread[m] - trueDeg[members[m]]);
+            out.furthestDeg = std::max(out.furthestDeg, std::min(moved, 360.0 - moved));
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 WheelLayout LayOutWheel(const WheelChart& input, double sizePx) {
     const WheelChart chart = Sanitized(input);
     WheelLayout layout;
@@ -273,37 +482,48 @@ WheelLayout LayOutWheel(const WheelChart& input, double sizePx) {
     const double labelFont = std::max(
         kAngleLabelFont, kMinTextPx * beyondLine / std::max(half - labelWidthEm * kMinTextPx, 1.0));
     layout.radius = half / (beyondLine + labelWidthEm * labelFont);
-    const double signFont = std::max(kSignGlyphFont, kMinGlyphPx / layout.radius);
-    const double glyphFont = std::max(kBodyGlyphFont, kMinGlyphPx / layout.radius);
-    const double degreeFont = std::max(kDegreeFont, kMinTextPx / layout.radius);
-    const double houseFont = std::max(kHouseNumberFont, kMinTextPx / layout.radius);
+    const double R = layout.radius;
+    // Below the size where every text fits at its smallest, the texts shrink with the wheel
+    // rather than crowd the rings: the sign symbols within their ring, the house numbers.
+    const double signFont = std::clamp(kMinGlyphPx / R, kSignGlyphFont, 0.11);
+    const double houseFont = std::clamp(7.0 / R, kHouseNumberFont, 0.06);
+    // The cusps' degrees just outside the sign ring, within the room the angle labels take.
+    const double cuspWidthEm = std::hypot(WidthEm("00°00′"), 1.0);
+    const double cuspFont = std::min(std::max(kCuspLabelFont, kMinCuspLabelFontPx / R),
+                                     (beyondLine + labelWidthEm * labelFont - 1.0 - kPad) / cuspWidthEm);
     layout.ascendantDeg = chart.ascendantDeg;
     Painter paint(layout);
 
-    // The body band: symbol, degree and minute stacked inwards, each kept clear of the next
-    // by its circumscribed circle; the house numbers inside them, the aspects inside those.
-    const double glyphCircle = CircumRadius("\u2609", glyphFont);
-    const double degreeCircle = CircumRadius("00°", degreeFont);
-    const double minuteCircle = CircumRadius("00′", degreeFont);
+    // The bodies: one row of symbols, or two or three stacked inwards where one row would
+    // move them further than kSettledDeg from their places or out of their sign or house.
+    std::array<double, kBodyCount> trueDeg{};
+    for (Body body : kBodies) trueDeg[Index(body)] = Normalized(chart.longitudesDeg[body]);
+    // On a small wheel the symbols alone in one row come before a second row with degrees.
+    BodyBand band;
+    BodyRows rows;
+    bool first = true;
+    for (int n = 1; n <= 3 && (first || !rows.Settled(kSettledDeg)); ++n) {
+        const double degreePx = kDegreeFont * BandFor(n, true).scale * R;
+        for (const bool degrees : {true, false}) {
+            if (degrees ? degreePx < kMinDegreePx : degreePx >= kSmallDegreePx) continue;
+            const BodyBand candidate = BandFor(n, degrees);
+            const BodyRows placed = PlaceInRows(trueDeg, candidate, chart.cuspsDeg);
+            if (first || placed.BetterThan(rows)) {
+                band = candidate;
+                rows = placed;
+                first = false;
+            }
+            if (rows.Settled(kSettledDeg)) break;
+        }
+    }
+    layout.spreadLimitDeg = rows.furthestDeg;
+    layout.bodyRows = band.rows;
+
+    // The house numbers inside the bodies, the aspects inside those.
     const double houseCircle = CircumRadius("12", houseFont);
-    const double glyphRadius = kBodyMarkInner - kPad - glyphCircle;
-    const double degreeRadius = glyphRadius - glyphCircle - kPad - degreeCircle;
-    const double minuteRadius = degreeRadius - degreeCircle - kPad - minuteCircle;
-    const double houseRingOuter = minuteRadius - minuteCircle - kPad;
+    const double houseRingOuter = kBandOuter - band.depth * band.rows;
     const double houseNumberRadius = houseRingOuter - kPad - houseCircle;
     const double aspectRadius = houseNumberRadius - houseCircle - kPad;
-
-    // Bodies on one ring keep apart by the chord their circles need, on the tightest ring.
-    double gapDeg = 0;
-    for (auto [ring, circle] : {std::pair{glyphRadius, glyphCircle},
-                                std::pair{degreeRadius, degreeCircle},
-                                std::pair{minuteRadius, minuteCircle}}) {
-        gapDeg = std::max(gapDeg, 2 * std::asin((2 * circle + kPad) / (2 * ring)) / kDegree);
-    }
-    // No body moves further than half a gap for each other member of its cluster: placing
-    // clusters about their members' mean is a monotone regression of (true place - k gaps),
-    // whose blocks bound each member's shift that way.
-    layout.spreadLimitDeg = double(kBodyCount - 1) * gapDeg / 2;
 
     // The sign ring.
     paint.Circle(1.0, kRingStroke, ColourRole::Ink, "Sign ring");
@@ -325,19 +545,41 @@ WheelLayout LayOutWheel(const WheelChart& input, double sizePx) {
                    std::string(kSignNames[sign].fullName));
     }
 
-    // Houses: the ring of numbers, the cusps, a number in the middle of each house.
+    // Houses: the ring of numbers, the cusps, a number in each house (in its middle, or as
+    // near it as the numbers of narrow neighbours leave room for).
     paint.Circle(houseRingOuter, kRingStroke, ColourRole::Ink, "House ring");
     paint.Circle(aspectRadius, kRingStroke, ColourRole::Ink, "");
+    std::vector<double> middles, cuspEdges(chart.cuspsDeg.begin(), chart.cuspsDeg.end());
     for (int house = 1; house <= 12; ++house) {
         const double cusp = chart.cuspsDeg[std::size_t(house - 1)];
         const double next = chart.cuspsDeg[std::size_t(house % 12)];
+        middles.push_back(Normalized(cusp + Normalized(next - cusp) / 2));
+    }
+    // Each number kept within its house where the house is wide enough for it (or, where
+    // that leaves no room, for it and a neighbour's); those of narrower houses go where there
+    // is room.
+    const double numberGap = GapDeg(houseCircle, houseCircle, houseNumberRadius);
+    std::vector<double> numberPlaces;
+    for (const double wide : {1.0, 2.0}) {
+        std::vector<std::pair<double, double>> houseBounds;
+        for (double middle : middles) {
+            const auto [low, high] = SectorAround(middle, cuspEdges);
+            houseBounds.push_back(high - low >= wide * numberGap
+                                      ? std::pair{low + numberGap / 2, high - numberGap / 2}
+                                      : std::pair{-180.0, 180.0});
+        }
+        bool kept = true;
+        numberPlaces = Spread(middles, numberGap, houseBounds, &kept);
+        if (kept) break;
+    }
+    for (int house = 1; house <= 12; ++house) {
+        const double cusp = chart.cuspsDeg[std::size_t(house - 1)];
         paint.Line(paint.At(cusp, aspectRadius), paint.At(cusp, kSignRingInner), kCuspStroke,
                    ColourRole::Cusp,
                    fmt::format("Cusp of house {}, {} {}", house, DegreeMinuteInSign(cusp), SignNameOf(cusp)))
             .house = house;
-        const double middle = cusp + Normalized(next - cusp) / 2;
-        paint.Text(paint.At(middle, houseNumberRadius), fmt::format("{}", house), FontRole::Label,
-                   houseFont, ColourRole::Cusp, fmt::format("House {}", house), kTextHalo);
+        paint.Text(paint.At(numberPlaces[std::size_t(house - 1)], houseNumberRadius), fmt::format("{}", house),
+                   FontRole::Label, houseFont, ColourRole::Cusp, fmt::format("House {}", house), kTextHalo);
     }
 
     // Aspects between the true places.
@@ -362,6 +604,7 @@ WheelLayout LayOutWheel(const WheelChart& input, double sizePx) {
         {"DSC", "Descendant", Normalized(chart.ascendantDeg + 180.0)},
         {"IC", "Imum Coeli", Normalized(chart.midheavenDeg + 180.0)},
     }};
+    double angleCircle = 0;
     for (const AngleMark& angle : angles) {
         const std::string description =
             fmt::format("{} {} {}", angle.name, DegreeMinuteInSign(angle.longitude), SignNameOf(angle.longitude));
@@ -378,34 +621,83 @@ WheelLayout LayOutWheel(const WheelChart& input, double sizePx) {
         const double halfExtent = width / 2 * std::fabs(std::cos(phi)) + labelFont / 2 * std::fabs(std::sin(phi));
         paint.Text(paint.At(angle.longitude, kAngleLineOuter + kPad + halfExtent), std::string(angle.label),
                    FontRole::Label, labelFont, ColourRole::Angle, description);
+        angleCircle = std::max(angleCircle, CircumRadius(angle.label, labelFont));
     }
 
-    // The bodies.
-    std::array<double, kBodyCount> trueDeg{};
-    for (Body body : kBodies) trueDeg[Index(body)] = Normalized(chart.longitudesDeg[body]);
-    const std::array<double, kBodyCount> spread = Spread(trueDeg, gapDeg);
+    // The degree of each cusp outside the sign ring, where no angle stands on it; spread
+    // apart where cusps crowd, the angle labels keeping their places.
+    // (Cusps all at the start of signs, as whole-sign houses have, need no degrees.)
+    const bool signCusps = std::all_of(chart.cuspsDeg.begin(), chart.cuspsDeg.end(),
+                                       [](double cusp) { return std::fmod(cusp, 30.0) == 0.0; });
+    if (cuspFont * R >= kMinCuspLabelPx && !signCusps) {
+        const double cuspCircle = CircumRadius("00°00′", cuspFont);
+        const double ring = 1.0 + kPad + cuspCircle;
+        std::vector<double> at;
+        std::vector<int> houseOf;
+        std::vector<std::pair<double, double>> bounds;
+        for (int house = 1; house <= 12; ++house) {
+            const double cusp = chart.cuspsDeg[std::size_t(house - 1)];
+            bool onAngle = false;
+            for (const AngleMark& angle : angles) {
+                const double d = Normalized(cusp - angle.longitude);
+                onAngle = onAngle || std::min(d, 360.0 - d) < 1.0 / 60.0;
+            }
+            if (onAngle) continue;
+            at.push_back(cusp);
+            houseOf.push_back(house);
+            bounds.emplace_back(-180.0, 180.0);
+        }
+        for (const AngleMark& angle : angles) {
+            at.push_back(angle.longitude);
+            houseOf.push_back(0);
+            bounds.emplace_back(0.0, 0.0);
+        }
+        const std::vector<double> places = Spread(at, GapDeg(std::max(cuspCircle, angleCircle),
+                                                             std::max(cuspCircle, angleCircle), ring),
+                                                  bounds);
+        for (std::size_t i = 0; i < at.size(); ++i) {
+            if (houseOf[i] == 0) continue;
+            paint.Text(paint.At(places[i], ring), DegreeMinuteInSign(at[i]), FontRole::Degree, cuspFont,
+                       ColourRole::Cusp,
+                       fmt::format("Cusp of house {}, {} {}", houseOf[i], DegreeMinuteInSign(at[i]), SignNameOf(at[i])));
+        }
+    }
+
+    // The bodies: each one's mark at its true place and a line from there to its symbol,
+    // all before any body's texts, whose halo then keeps the lines from crossing them.
     for (Body body : kBodies) {
         const double lon = trueDeg[Index(body)];
-        const double place = spread[Index(body)];
+        const int row = rows.row[Index(body)];
+        const double place = rows.place[Index(body)];
+        const double glyphRadius = RowGlyphRadius(band, row);
+        paint.Line(paint.At(lon, kSignRingInner), paint.At(lon, kBodyMarkInner), kBodyStroke,
+                   ColourRole::Body, "").body = body;
+        paint.Line(paint.At(lon, kBodyMarkInner), paint.At(place, glyphRadius + band.glyphCircle),
+                   kBodyStroke / 2, ColourRole::Body, "").body = body;
+    }
+    const double glyphFont = kBodyGlyphFont * band.scale;
+    const double degreeFont = kDegreeFont * band.scale;
+    for (Body body : kBodies) {
+        const double lon = trueDeg[Index(body)];
+        const int row = rows.row[Index(body)];
+        const double place = rows.place[Index(body)];
         const std::string degreeMinute = DegreeMinuteInSign(lon);
         WheelBodyPlace& out = layout.bodies[body];
         out.longitudeDeg = input.longitudesDeg[body];
         out.spreadLongitudeDeg = place;
-        out.symbolCentre = paint.At(place, glyphRadius);
+        out.row = row;
+        out.symbolCentre = paint.At(place, RowGlyphRadius(band, row));
         const int house = chart.houses[body];
         out.title = fmt::format("{} {} {}", BodyName(body), degreeMinute, SignNameOf(lon));
         if (house >= 1 && house <= 12) out.title += fmt::format(", house {}", house);
 
-        const std::size_t split = degreeMinute.find("°") + std::string_view("°").size();
-        paint.Line(paint.At(lon, kSignRingInner), paint.At(lon, kBodyMarkInner), kBodyStroke,
-                   ColourRole::Body, "").body = body;
-        paint.Line(paint.At(lon, kBodyMarkInner), paint.At(place, glyphRadius + glyphCircle),
-                   kBodyStroke / 2, ColourRole::Body, "").body = body;
         paint.Text(out.symbolCentre, std::string(kBodyGlyphs[body]), FontRole::BodyGlyph,
                    glyphFont, ColourRole::Body, out.title, kTextHalo).body = body;
-        paint.Text(paint.At(place, degreeRadius), degreeMinute.substr(0, split), FontRole::Degree,
+        if (!band.degrees) continue;
+        const std::size_t split = degreeMinute.find("°") + std::string_view("°").size();
+        paint.Text(paint.At(place, RowDegreeRadius(band, row)), degreeMinute.substr(0, split), FontRole::Degree,
                    degreeFont, ColourRole::Ink, "", kTextHalo).body = body;
-        paint.Text(paint.At(place, minuteRadius), degreeMinute.substr(split), FontRole::Degree,
+        paint.Text(paint.At(place, RowMinuteRadius(band, row)), degreeMinute.substr(split), FontRole::Degree,
                    degreeFont, ColourRole::Ink, "", kTextHalo).body = body;
     }
     return layout;

@@ -3,10 +3,13 @@
 // decided here, so that a painter (the window, the SVG writer) only paints what it is given.
 //
 // Orientation: the Ascendant at the left (9 o'clock), longitudes increasing counter-clockwise.
-// From the outside in: the angle labels (ASC, MC, DSC, IC) just outside the wheel, the ring of
-// the twelve signs with its 1° and 5° ticks, the bodies (symbol, then degree, then minute,
-// stacked towards the centre, spread apart where they crowd), the ring of house numbers and the
-// aspect lines across the centre.
+// From the outside in: the angle labels (ASC, MC, DSC, IC) and the other cusps' degrees just
+// outside the wheel, the ring of the twelve signs with its 1° and 5° ticks, the bodies (symbol,
+// then degree, then minute, stacked towards the centre; where they crowd, in a second and third
+// row further in, and only then spread apart along the row, each kept within its sign and
+// house while there is room), the ring of house numbers and the aspect lines across the centre.
+// On a small wheel the bodies' texts shrink, and the degrees are left out, rather than the
+// bodies move further from their places.
 
 #include <array>
 #include <optional>
@@ -106,6 +109,7 @@ struct WheelChart {
 struct WheelBodyPlace {
     double longitudeDeg = 0;        // true place, as given
     double spreadLongitudeDeg = 0;  // where its symbol stands, within spreadLimitDeg of the true place
+    int row = 0;                    // the row of symbols it stands in, 0 outermost
     WheelPoint symbolCentre;
     std::string title;  // "Sun 23°33′ Cancer, house 10"
 };
@@ -115,7 +119,8 @@ struct WheelLayout {
     WheelPoint centre;     // the wheel's centre, the middle of the square
     double radius = 0;     // outer edge of the sign ring
     double ascendantDeg = 0;  // the longitude drawn at 9 o'clock
-    double spreadLimitDeg = 0;  // how far a symbol may stand from its true place, degrees
+    double spreadLimitDeg = 0;  // the furthest any symbol stands from its true place, degrees
+    int bodyRows = 1;           // rows of symbols: a second and third stacked inwards in a crowd
     std::vector<WheelPrimitive> primitives;  // in painting order
     PerBody<WheelBodyPlace> bodies;
 };
