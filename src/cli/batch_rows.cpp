@@ -125,7 +125,7 @@ void RowComputer::compute(Chunk& chunk, const RowInput& input, const BirthReques
     } else {
         BirthRequest named = request;
         for (std::string* text : {&named.form.city, &named.form.state, &named.form.country})
-            if (text->empty()) *text = "-";
+            if (text->empty()) text->push_back('-');
         failure = RunBirth(named, state_, sink, options.engine);
         state_.birth.City = form.city;
         state_.birth.State = form.state;
