@@ -204,8 +204,10 @@ TEST(BatchInput, RowsAreAnsweredBeforeTheInputIsWaitedFor) {
 TEST(BatchInput, InputWithoutLineEndsStopsTheRunInBoundedMemory) {
     const Outcome r = Batch(kHeader + Row("A") + std::string(kMaxCsvLineBytes + 10, '\0'));
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(JsonLines(r.out).size(), 1u);
-    EXPECT_EQ(r.err, "zodiara-cli: the batch stops: line 3 runs on for more than 1 MiB without a line end: the "
+    EXPECT_EQ(JsonLines(r.out).size(), 2u);  // the row that does not end is answered too
+    EXPECT_EQ(r.err, "zodiara-cli: row 2: line 3 runs on for more than 1 MiB without a line end: the input is not "
+                     "CSV text\n"
+                     "zodiara-cli: the batch stops: line 3 runs on for more than 1 MiB without a line end: the "
                      "input is not CSV text\n");
 }
 

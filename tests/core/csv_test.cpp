@@ -179,7 +179,8 @@ TEST(CsvReader, BoundsEveryRecordAndLine) {
     // A line that does not end stops the reading, after at most a little more than the limit.
     CsvStop stop = CsvStop::None;
     EXPECT_EQ(Outcomes(header + "1,2\n" + std::string(kMaxCsvLineBytes + 1, '\0'), &stop),
-              (std::vector<std::string>{"1: 1|2"}));
+              (std::vector<std::string>{"1: 1|2", "2: refused: line 3 runs on for more than 1 MiB without a line "
+                                                  "end: the input is not CSV text"}));
     EXPECT_EQ(stop, CsvStop::NotText);
     EXPECT_EQ(Outcomes(header + "1,2\n" + std::string(kMaxCsvLineBytes - 10, '\0') + "\n", &stop).size(), 2u);
     EXPECT_EQ(stop, CsvStop::None);

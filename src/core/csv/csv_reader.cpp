@@ -87,6 +87,7 @@ Status CsvReader::readHeader() {
         if (stop_ != CsvStop::None) return Error{stopMessage_};
         return Error{"the input is empty: expected a header row naming the columns"};
     }
+    if (stop_ != CsvStop::None) return Error{stopMessage_};
     // The header's width is not yet known, so the header itself is never refused for it.
     if (got == CsvNext::Refused) return Error{refusal_ + " (in the header row)"};
     header_ = std::move(fields);
@@ -223,7 +224,15 @@ CsvNext CsvReader::next(std::vector<std::string>& fields) {
     while (true) {
         if (stop_ != CsvStop::None) return CsvNext::End;
         const LineRead read = readLine(line_);
-        if (read == LineRead::Stopped) return CsvNext::End;
+        if (read == LineRead::Stopped) {
+            if (stop_ != CsvStop::NotText) return CsvNext::End;
+            // The row whose line does not end is refused, the last one read.
+            if (!p.inRecord) recordLine_ = nextLine_;
+            fields.clear();
+            ++row_;
+            refusal_ = stopMessage_;
+            return CsvNext::Refused;
+        }
         if (read == LineRead::End) {
             if (!p.inRecord) return CsvNext::End;
             // The last record had no line end, or its quoted field was never closed.

@@ -59,7 +59,8 @@ public:
     std::optional<std::size_t> column(std::string_view name) const;
 
     // The next record into `fields`. Blank lines are skipped. A record with more or fewer
-    // fields than the header is refused too (the fields read are still given).
+    // fields than the header is refused too (the fields read are still given), and so is the
+    // record whose line does not end, the last before End.
     CsvNext next(std::vector<std::string>& fields);
 
     // The record last given or refused: its row, counted from 1 after the header, and the
