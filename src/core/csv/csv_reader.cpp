@@ -112,7 +112,7 @@ std::optional<std::size_t> CsvReader::column(std::string_view name) const {
 }
 
 bool CsvReader::readyWithoutWaiting() const {
-    return ended_ || replayAt_ < replay_.size() || pendingAt_ < pending_.size() || in_.rdbuf() == nullptr ||
+    return ended_ || replayAt_ < replay_.size() || pendingAt_ < pendingSize_ || in_.rdbuf() == nullptr ||
            in_.rdbuf()->in_avail() != 0;
 }
 
@@ -143,40 +143,41 @@ CsvReader::LineRead CsvReader::readLine(std::string& line) {
     }
     bool afterCr = false;  // the line ended with CR at the end of what was read
     while (true) {
-        if (pendingAt_ == pending_.size()) {
+        if (pendingAt_ == pendingSize_) {
             if (ended_) return line.empty() ? LineRead::End : LineRead::Line;
             // Up to a line feed and no further, so that a record is given as soon as its line
             // has arrived, even from a pipe whose writer is slow.
-            pending_.resize(kReadBytes + 1);
+            if (!readBuffer_) readBuffer_ = std::make_unique<char[]>(kReadBytes + 1);
             pendingAt_ = 0;
-            in_.getline(pending_.data(), static_cast<std::streamsize>(pending_.size()));
-            auto taken = static_cast<std::size_t>(in_.gcount());
+            pendingSize_ = 0;
+            in_.getline(readBuffer_.get(), static_cast<std::streamsize>(kReadBytes + 1));
+            const auto taken = static_cast<std::size_t>(in_.gcount());
             if (in_.bad()) {
-                pending_.clear();
                 stopWith(CsvStop::ReadFailure, "the input could not be read");
                 return LineRead::Stopped;
             }
             if (!in_.fail() && !in_.eof()) {
-                pending_[taken - 1] = '\n';  // the line feed taken and not stored
+                readBuffer_[taken - 1] = '\n';  // the line feed taken and not stored
             } else if (in_.eof()) {
                 ended_ = true;
             } else {
                 in_.clear();  // a longer line: the rest comes with the next read
             }
-            pending_.resize(taken);
+            pendingSize_ = taken;
             continue;
         }
+        const std::string_view pending(readBuffer_.get(), pendingSize_);
         if (afterCr) {
-            if (pending_[pendingAt_] == '\n') {
+            if (pending[pendingAt_] == '\n') {
                 line += '\n';
                 ++pendingAt_;
             }
             return LineRead::Line;
         }
-        const std::size_t end = pending_.find_first_of("\r\n", pendingAt_);
+        const std::size_t end = pending.find_first_of("\r\n", pendingAt_);
         if (end == std::string::npos) {
-            line.append(pending_, pendingAt_, std::string::npos);
-            pendingAt_ = pending_.size();
+            line.append(pending.substr(pendingAt_));
+            pendingAt_ = pending.size();
             if (line.size() > kMaxCsvLineBytes) {
                 stopWith(CsvStop::NotText,
                          fmt::format("line {} runs on for more than {} MiB without a line end: the input is not "
@@ -187,11 +188,11 @@ CsvReader::LineRead CsvReader::readLine(std::string& line) {
             }
             continue;
         }
-        line.append(pending_, pendingAt_, end + 1 - pendingAt_);
+        line.append(pending.substr(pendingAt_, end + 1 - pendingAt_));
         pendingAt_ = end + 1;
-        if (pending_[end] == '\n') return LineRead::Line;
-        if (pendingAt_ < pending_.size()) {  // CR, and LF right after it: one line end
-            if (pending_[pendingAt_] == '\n') {
+        if (pending[end] == '\n') return LineRead::Line;
+        if (pendingAt_ < pending.size()) {  // CR, and LF right after it: one line end
+            if (pending[pendingAt_] == '\n') {
                 line += '\n';
                 ++pendingAt_;
             }

@@ -91,8 +91,9 @@ private:
     std::istream& in_;
     std::unique_ptr<Parser> parser_;
     std::vector<std::string> header_;
-    std::string pending_;          // input read but not yet cut into lines
-    std::size_t pendingAt_ = 0;    // of the next byte of pending_
+    std::unique_ptr<char[]> readBuffer_;  // input read but not yet cut into lines
+    std::size_t pendingSize_ = 0;  // bytes of it read
+    std::size_t pendingAt_ = 0;    // of the next byte to cut
     std::string replay_;           // lines to read again before the input, after a refusal
     std::size_t replayAt_ = 0;
     std::size_t replayLine_ = 0;   // the line number of the first line of replay_
