@@ -670,6 +670,7 @@ TEST_F(CliTest, RefusesWhatCannotBeDoneWithTheReason) {
     const Case cases[] = {
         {With(WorkedRun(), "--lat", "0:999N"), 2, "--lat: the minutes of \"0:999N\" must lie between 0 and 59"},
         {With(WorkedRun(), "--lat", "999:999N"), 2, "--lat: the minutes of \"999:999N\" must lie between 0 and 59"},
+        {With(WorkedRun(), "--lon", "74:60W"), 2, "--lon: the minutes of \"74:60W\" must lie between 0 and 59"},
         {With(WorkedRun(), "--lat", "90:1S"), 2, "--lat: the latitude \"90:1S\" is outside -90..90 degrees"},
         {With(WorkedRun(), "--lon", "999:0E"), 2, "--lon: the longitude \"999:0E\" is outside -180..180 degrees"},
         {With(WorkedRun(), "--lon", "180:1W"), 2, "--lon: the longitude \"180:1W\" is outside -180..180 degrees"},
@@ -695,6 +696,7 @@ TEST_F(CliTest, RefusesWhatCannotBeDoneWithTheReason) {
     EXPECT_FALSE(fs::exists("-.zdr"));
     // The limits themselves are coordinates.
     EXPECT_EQ(Run(With(With(WorkedRun(), "--lat", "90:0N"), "--lon", "180:0W")).status, 0);
+    EXPECT_EQ(Run(With(With(WorkedRun(), "--lat", "89:59S"), "--lon", "179:59E")).status, 0);
 }
 
 TEST_F(CliTest, HelpAndVersionThatCannotBeWrittenFail) {
