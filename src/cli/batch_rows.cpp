@@ -65,15 +65,15 @@ bool RowReader::fill(Chunk& chunk) {
             chunk.cutShort = true;
             return true;
         }
-        const CsvNext got = reader_.next(fields_);
-        if (got == CsvNext::End) return false;
+        const Result<bool> got = reader_.next(fields_);
+        if (got && !*got) return false;
         RowInput& input = chunk.rows.emplace_back();
         input.row = reader_.row();
         RepairCells(fields_, reader_.header(), input);
-        if (got == CsvNext::Refused) {
+        if (!got) {
             const auto& name = setup_.columns[kName];
             if (name && *name < fields_.size()) input.name = fields_[*name];
-            input.refusal = reader_.refusal();
+            input.refusal = got.error().message;
             continue;
         }
         read(input);

@@ -24,6 +24,11 @@ std::unique_ptr<CsvReader> Open(std::istream& in) {
     return reader ? std::move(*reader) : nullptr;
 }
 
+bool GotRecord(CsvReader& reader, Fields& fields) {
+    const Result<bool> got = reader.next(fields);
+    return got && *got;
+}
+
 std::vector<Fields> ReadAll(const std::string& text, Fields* header = nullptr) {
     std::istringstream in(text);
     const auto reader = Open(in);
@@ -31,8 +36,8 @@ std::vector<Fields> ReadAll(const std::string& text, Fields* header = nullptr) {
     if (header) *header = reader->header();
     std::vector<Fields> records;
     Fields fields;
-    for (CsvNext got; (got = reader->next(fields)) != CsvNext::End;) {
-        EXPECT_EQ(got, CsvNext::Record) << reader->refusal();
+    for (Result<bool> got = reader->next(fields); !got || *got; got = reader->next(fields)) {
+        EXPECT_TRUE(got) << got.error().message;
         records.push_back(fields);
     }
     return records;
@@ -45,10 +50,10 @@ std::vector<std::string> Outcomes(const std::string& text, CsvStop* stop = nullp
     std::vector<std::string> outcomes;
     if (!reader) return outcomes;
     Fields fields;
-    for (CsvNext got; (got = reader->next(fields)) != CsvNext::End;) {
+    for (Result<bool> got = reader->next(fields); !got || *got; got = reader->next(fields)) {
         std::string outcome = std::to_string(reader->row()) + ": ";
-        if (got == CsvNext::Refused) {
-            outcome += "refused: " + reader->refusal();
+        if (!got) {
+            outcome += "refused: " + got.error().message;
         } else {
             for (std::size_t i = 0; i < fields.size(); ++i) outcome += (i ? "|" : "") + fields[i];
         }
@@ -99,14 +104,15 @@ TEST(CsvReader, NumbersRowsFromOneAfterTheHeaderAndNamesTheirLines) {
     const auto reader = Open(in);
     ASSERT_TRUE(reader);
     Fields fields;
-    ASSERT_EQ(reader->next(fields), CsvNext::Record);
+    ASSERT_TRUE(GotRecord(*reader, fields));
     EXPECT_EQ(reader->row(), 1u);
     EXPECT_EQ(reader->line(), 2u);
-    ASSERT_EQ(reader->next(fields), CsvNext::Record);
+    ASSERT_TRUE(GotRecord(*reader, fields));
     EXPECT_EQ(fields, (Fields{"Bob", "x"}));
     EXPECT_EQ(reader->row(), 2u);
     EXPECT_EQ(reader->line(), 5u);
-    EXPECT_EQ(reader->next(fields), CsvNext::End);
+    const Result<bool> end = reader->next(fields);
+    EXPECT_TRUE(end && !*end);
     EXPECT_EQ(reader->stop(), CsvStop::None);
 }
 
@@ -214,7 +220,7 @@ TEST(CsvReader, GivesEachRecordBeforeReadingTheNextLine) {
     ASSERT_TRUE(reader);
     EXPECT_EQ(buffer.taken(), header.size());
     Fields fields;
-    ASSERT_EQ(reader->next(fields), CsvNext::Record);
+    ASSERT_TRUE(GotRecord(*reader, fields));
     EXPECT_EQ(fields, (Fields{"Ann", "1980-07-15"}));
     EXPECT_EQ(buffer.taken(), header.size() + first.size());
 }

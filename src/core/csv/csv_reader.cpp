@@ -82,7 +82,7 @@ Result<std::unique_ptr<CsvReader>> CsvReader::Open(std::istream& in) {
 
 Status CsvReader::readHeader() {
     std::vector<std::string> fields;
-    const CsvNext got = next(fields);
+    const CsvNext got = step(fields);
     if (got == CsvNext::End) {
         if (stop_ != CsvStop::None) return Error{stopMessage_};
         return Error{"the input is empty: expected a header row naming the columns"};
@@ -202,7 +202,7 @@ CsvReader::LineRead CsvReader::readLine(std::string& line) {
     }
 }
 
-CsvNext CsvReader::refuse(std::string why) {
+CsvReader::CsvNext CsvReader::refuse(std::string why) {
     Parser& p = *parser_;
     // The lines after the record's first are read again as records of their own.
     if (!spanned_.empty()) {
@@ -218,7 +218,16 @@ CsvNext CsvReader::refuse(std::string why) {
     return CsvNext::Refused;
 }
 
-CsvNext CsvReader::next(std::vector<std::string>& fields) {
+Result<bool> CsvReader::next(std::vector<std::string>& fields) {
+    switch (step(fields)) {
+        case CsvNext::Record: return true;
+        case CsvNext::End: return false;
+        case CsvNext::Refused: break;
+    }
+    return Error{refusal_};
+}
+
+CsvReader::CsvNext CsvReader::step(std::vector<std::string>& fields) {
     Parser& p = *parser_;
     fields.clear();
     p.fields = &fields;

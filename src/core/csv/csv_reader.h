@@ -27,13 +27,6 @@ inline constexpr std::size_t kMaxCsvRecordBytes = 64 * 1024;
 // text in lines, and reading ends there.
 inline constexpr std::size_t kMaxCsvLineBytes = 1024 * 1024;
 
-// What next() found.
-enum class CsvNext {
-    Record,   // the fields of the next record
-    Refused,  // a record that cannot be read: refusal() says why; reading goes on
-    End,      // the end of the input, or reading has stopped: see stop()
-};
-
 // Why reading ended before the end of the input.
 enum class CsvStop {
     None,
@@ -58,17 +51,18 @@ public:
     // without regard to ASCII case; nothing when the header has no such column.
     std::optional<std::size_t> column(std::string_view name) const;
 
-    // The next record into `fields`. Blank lines are skipped. A record with more or fewer
-    // fields than the header is refused too (the fields read are still given), and so is the
-    // record whose line does not end, the last before End.
-    CsvNext next(std::vector<std::string>& fields);
+    // The next record into `fields`: true, or false at the end of the input or once reading
+    // has stopped (see stop()). A record that cannot be read is refused with an Error that
+    // says why, beginning with its line ("line 12: ..."), and reading goes on with the next
+    // call. Blank lines are skipped. A record with more or fewer fields than the header is
+    // refused too (the fields read are still given), and so is the record whose line does not
+    // end, the last before the end.
+    Result<bool> next(std::vector<std::string>& fields);
 
     // The record last given or refused: its row, counted from 1 after the header, and the
     // line of the input where it began.
     std::size_t row() const { return row_; }
     std::size_t line() const { return recordLine_; }
-    // Why the record last refused could not be read, beginning with its line ("line 12: ...").
-    const std::string& refusal() const { return refusal_; }
 
     // After End: whether the input ended, or why reading stopped, with a message.
     CsvStop stop() const { return stop_; }
@@ -81,9 +75,11 @@ public:
 private:
     struct Parser;
     enum class LineRead { Line, End, Stopped };
+    enum class CsvNext { Record, Refused, End };
 
     explicit CsvReader(std::istream& in);
     Status readHeader();
+    CsvNext step(std::vector<std::string>& fields);
     LineRead readLine(std::string& line);
     CsvNext refuse(std::string why);
     void stopWith(CsvStop stop, std::string message);
