@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 
 #include <sstream>
 #include <streambuf>
@@ -190,6 +191,29 @@ TEST(CsvReader, BoundsEveryRecordAndLine) {
     EXPECT_EQ(stop, CsvStop::NotText);
     EXPECT_EQ(Outcomes(header + "1,2\n" + std::string(kMaxCsvLineBytes - 10, '\0') + "\n", &stop).size(), 2u);
     EXPECT_EQ(stop, CsvStop::None);
+}
+
+TEST(CsvReader, AnyInputEndsWithEveryRowNumberedOnce) {
+    // Random text of quotes, commas, line ends and letters: reading always comes to an end,
+    // with the rows, given or refused, numbered 1, 2, 3... and never more than the lines.
+    std::mt19937 random(18);
+    const std::string alphabet = "\",\n\ra ";
+    for (int sample = 0; sample < 3000; ++sample) {
+        std::string text = "a,b\n";
+        const int length = std::uniform_int_distribution<int>(0, 120)(random);
+        for (int i = 0; i < length; ++i)
+            text += alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(random)];
+        std::istringstream in(text);
+        const auto reader = Open(in);
+        ASSERT_TRUE(reader) << text;
+        Fields fields;
+        std::size_t rows = 0;
+        for (Result<bool> got = reader->next(fields); !got || *got; got = reader->next(fields)) {
+            ASSERT_EQ(reader->row(), ++rows) << text;
+            ASSERT_LE(rows, text.size()) << text;
+        }
+        EXPECT_EQ(reader->stop(), CsvStop::None) << text;
+    }
 }
 
 // Input that arrives a byte at a time and counts what has been taken, as a pipe would.
