@@ -5,6 +5,7 @@
 #include <istream>
 #include <ostream>
 
+#include "batch_status.h"
 #include "birth_options.h"
 #include "engine/houses.h"
 #include "run/run.h"
@@ -23,20 +24,18 @@ struct BatchOptions {
     unsigned jobs = 0;               // threads computing rows; 0: one per processor
 };
 
-// Exit statuses of a batch.
-inline constexpr int kBatchAllDone = 0;
-inline constexpr int kBatchSomeRefused = 2;
-inline constexpr int kBatchReadOrWriteFailed = 1;
 
 // Reads births from `in` (columns named like the long options: name, date, time, zone, dst,
 // lat, lon, city, state, country, place; case and surrounding blanks do not matter, other
-// columns are not used) and writes one result per row to `out`. A row that is refused gets
-// {"row": N, "error": "..."} (CSV: a row with only its number, its name and the error) in its
-// place and "zodiara-cli: row N: ..." on `err`; rows are counted from 1 after the header.
-// Rows are computed on `jobs` threads, a chunk of rows at a time, and written in input order;
-// memory stays flat: a few chunks per thread are held at a time.
+// columns are not used) and writes one result per row to `out`. A row that is refused, also
+// one that cannot be read as CSV, gets {"row": N, "error": "..."} (CSV: a row with only its
+// number, its name and the error) in its place and "zodiara-cli: row N: ..." on `err`, and the
+// run goes on; rows are counted from 1 after the header, lines of the input named as
+// "line N". Rows are computed on `jobs` threads, a chunk of rows at a time, and written in
+// input order as soon as they are done when the input pauses; memory stays flat: a few chunks
+// per thread are held at a time, and each record is bounded (see csv_reader.h).
 // Returns kBatchAllDone, kBatchSomeRefused (also when the header cannot be used or the input
-// stops being CSV: the run ends there, with a message), or kBatchReadOrWriteFailed.
+// is not text in lines: the run ends there, with a message), or kBatchReadOrWriteFailed.
 int RunBatch(std::istream& in, std::ostream& out, std::ostream& err, const BatchOptions& options,
              const AtlasSource& atlas);
 

@@ -81,8 +81,19 @@ Result<Angle> ParseAngle(const std::string& option, const std::string& text, boo
     if (asciiLetter) {
         if (const auto runs = DigitRuns<2>(withoutLetter, ':', {{{1, 3}, {1, 3}}})) {
             const char direction = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-            if (direction == positive || direction == negative)
+            if (direction == positive || direction == negative) {
+                // Range-checked as decimal degrees are: the minutes below 60, the whole angle
+                // within the axis's limit.
+                const int degrees = *NumberIn((*runs)[0], 0, 999);
+                const int minutes = *NumberIn((*runs)[1], 0, 999);
+                const int limit = latitude ? 90 : 180;
+                if (minutes > 59)
+                    return Error{fmt::format("{}: the minutes of \"{}\" must lie between 0 and 59", option, text)};
+                if (degrees > limit || (degrees == limit && minutes > 0))
+                    return Error{fmt::format("{}: the {} \"{}\" is outside -{}..{} degrees", option,
+                                             latitude ? "latitude" : "longitude", text, limit, limit)};
                 return Angle{std::string((*runs)[0]), std::string((*runs)[1]), direction == positive};
+            }
         }
     }
     return Error{fmt::format("{}: expected DEG:MIN followed by {} or {} (up to three digits each, for example "

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -22,6 +23,7 @@
 #include "core.h"
 #include "output.h"
 #include "provenance.h"
+#include "safe_text.h"
 #include "storage/atomic_file.h"
 #include "storage/reading_file.h"
 #include "version.h"
@@ -36,8 +38,9 @@ constexpr int kExitFileFailure = 1;
 constexpr int kExitRefused = 2;
 constexpr const char* kPrefix = "zodiara-cli: ";
 
+// Messages may quote what was typed or read: control characters in them are shown escaped.
 int Say(const std::string& message, int status) {
-    std::cerr << kPrefix << message << '\n';
+    std::cerr << kPrefix << cli::Printable(message) << '\n';
     return status;
 }
 int Refuse(const std::string& message) { return Say(message, kExitRefused); }
@@ -58,10 +61,19 @@ std::optional<int> FormFromFile(const std::string& path, FormValues& form) {
     // Unlike the window, a file that is empty or cut off is reported as such, with its name.
     Result<ReadingLines> lines = Error{};
     if (path == "-") {
-        const std::string content(std::istreambuf_iterator<char>(std::cin), {});
+        // No more than a reading file can hold, as from a file: what follows is not read.
+        constexpr std::size_t kMostBytes = kReadingFileLines * (kMaxReadingLineBytes + 2);
+        std::string content(kMostBytes, '\0');
+        std::cin.read(content.data(), static_cast<std::streamsize>(content.size()));
         if (std::cin.bad()) return Say("standard input could not be read" + Reason(), kExitFileFailure);
+        content.resize(static_cast<std::size_t>(std::cin.gcount()));
         lines = CompleteReadingLines(content, "standard input");
     } else {
+        // A folder or a device is named with the reason, whatever its name ends in.
+        std::error_code ignored;
+        const auto status = std::filesystem::status(path, ignored);
+        if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+            return Say(ReadCompleteReadingFile(path).error().message, kExitFileFailure);
         if (!HasReadingFileExtension(path)) return Refuse(std::string(kCheckFileMessage));
         lines = ReadCompleteReadingFile(path);
     }
@@ -75,6 +87,7 @@ std::optional<int> FormFromFile(const std::string& path, FormValues& form) {
 Result<std::string> SavePathOf(const std::string& path) {
     namespace fs = std::filesystem;
     if (path.empty()) return Error{"--save: the file name is empty"};
+    if (path == "-") return Error{"--save: a reading file is not written to standard output; give a file name"};
     std::error_code ignored;
     if (path.back() == '/' || fs::is_directory(path, ignored))
         return Error{fmt::format("--save: \"{}\" is a folder, not a file name", path)};
@@ -189,9 +202,8 @@ int main(int argc, char** argv) {
                    "or write failure")
         ->option_text("FILE.csv");
     app.add_flag("--with-reading", withReading, "In a batch's JSON Lines, each birth's reading too");
-    unsigned jobs = 0;
-    app.add_option("--jobs,-j", jobs, "Threads computing a batch's rows (default: one per processor)")
-        ->check(CLI::Range(1u, 1024u))
+    std::string jobsText;
+    app.add_option("--jobs,-j", jobsText, "Threads computing a batch's rows, 1 to 1024 (default: one per processor)")
         ->option_text("N");
     app.add_flag("--zones", listZones, "List the 71 time zones: index, tab, name");
     app.add_flag("--precise", precise, "True positions of date from the Swiss Ephemeris");
@@ -203,9 +215,25 @@ int main(int argc, char** argv) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& e) {  // --help or --version
-        return app.exit(e);
+        errno = 0;
+        const int status = app.exit(e);
+        std::cout.flush();
+        if (!std::cout) return Say("standard output could not be written" + Reason(), kExitFileFailure);
+        return status;
+    } catch (const CLI::ArgumentMismatch& e) {
+        // "--lon" at the end of the line, without its value.
+        const std::string message = e.what();
+        return Refuse(message.substr(0, message.find(':')) + ": a value must follow it");
     } catch (const CLI::ParseError& e) {
         return Refuse(e.what());
+    }
+    unsigned jobs = 0;
+    if (app.count("--jobs") > 0) {
+        const auto parsed = std::from_chars(jobsText.data(), jobsText.data() + jobsText.size(), jobs);
+        if (jobsText.empty() || parsed.ec != std::errc() || parsed.ptr != jobsText.data() + jobsText.size() ||
+            jobs < 1 || jobs > 1024)
+            return Refuse(fmt::format("--jobs: expected a whole number of threads from 1 to 1024, not \"{}\"",
+                                      jobsText));
     }
 
     if (listZones) return PrintZones();
@@ -220,7 +248,7 @@ int main(int argc, char** argv) {
     if (app.count("--batch") > 0) {
         for (const char* option : birthOptions)
             if (app.count(option) > 0) return Refuse(fmt::format("{} cannot be combined with --batch", option));
-        for (const char* option : {"--open", "--save"})
+        for (const char* option : {"--open", "--save", "--svg"})
             if (app.count(option) > 0) return Refuse(fmt::format("{} cannot be combined with --batch", option));
         if (format == "text" || format == "ansi")
             return Refuse("--batch writes --format json (JSON Lines) or csv, not " + format);

@@ -36,6 +36,17 @@ bool AsksForHelpOrVersion(int argc, char** argv) {
     return false;
 }
 
+// The text on standard output: 0, or 1 with a message when it could not be written.
+int WriteToStandardOutput(const QString& text) {
+    const QByteArray bytes = text.toLocal8Bit();
+    const auto size = static_cast<std::size_t>(bytes.size());
+    if (std::fwrite(bytes.constData(), 1, size, stdout) != size || std::fflush(stdout) != 0) {
+        std::fputs("zodiara: standard output could not be written\n", stderr);
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -44,6 +55,15 @@ int main(int argc, char** argv) {
         QCoreApplication::setApplicationVersion(QStringLiteral(ZODIARA_VERSION));
         QCommandLineParser parser;
         DescribeCommandLine(parser);
+        // The help and the version are written here, so that a failed write (a full disk, a
+        // closed pipe) ends the program with status 1; anything else as the parser has it.
+        if (parser.parse(app.arguments())) {
+            if (parser.isSet(QStringLiteral("version")))
+                return WriteToStandardOutput(QCoreApplication::applicationName() + QLatin1Char(' ') +
+                                             QCoreApplication::applicationVersion() + QLatin1Char('\n'));
+            if (parser.isSet(QStringLiteral("help")) && !app.arguments().contains(QStringLiteral("--help-all")))
+                return WriteToStandardOutput(parser.helpText());
+        }
         parser.process(app);  // prints the help or the version and ends the program
         return 0;
     }

@@ -1,6 +1,6 @@
 // A batch computed on several threads writes exactly what one thread writes: the same lines in
 // the same order, the same messages, the same exit status, whatever the format and engine,
-// with refused rows and input that stops being CSV part-way.
+// with refused rows and a row that cannot be read as CSV.
 
 #include <gtest/gtest.h>
 
@@ -76,7 +76,10 @@ TEST(BatchThreads, ManyThreadsWriteWhatOneThreadWrites) {
         const Outcome one = RunBatchOf(csv, options, 1);
         EXPECT_EQ(one.status, 2) << c.what;  // some rows refused
         EXPECT_NE(one.err.find("row 97: date: the month must lie between 1 and 12"), std::string::npos) << c.what;
-        EXPECT_EQ(one.err.find("not CSV") != std::string::npos, c.brokenTail) << c.what;
+        // The unclosed quote of the last row refuses that row alone.
+        EXPECT_EQ(one.err.find("row 1001: line 1002: a quoted field is never closed") != std::string::npos,
+                  c.brokenTail)
+            << c.what;
         for (const unsigned jobs : {2u, 3u, 8u}) {
             const Outcome many = RunBatchOf(csv, options, jobs);
             EXPECT_EQ(many.status, one.status) << c.what << ", " << jobs << " threads";

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -712,6 +713,79 @@ TEST_F(CliTest, BatchExitStatuses) {
 }
 
 // ---- A command line that behaves ----
+
+TEST_F(CliTest, RefusesWhatCannotBeDoneWithTheReason) {
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string message;  // the whole of standard error, without the tool's name
+    };
+    const std::string good = "name,date,time,zone,lat,lon\n";
+    const Case cases[] = {
+        {With(WorkedRun(), "--lat", "0:999N"), 2, "--lat: the minutes of \"0:999N\" must lie between 0 and 59"},
+        {With(WorkedRun(), "--lat", "999:999N"), 2, "--lat: the minutes of \"999:999N\" must lie between 0 and 59"},
+        {With(WorkedRun(), "--lon", "74:60W"), 2, "--lon: the minutes of \"74:60W\" must lie between 0 and 59"},
+        {With(WorkedRun(), "--lat", "90:1S"), 2, "--lat: the latitude \"90:1S\" is outside -90..90 degrees"},
+        {With(WorkedRun(), "--lon", "999:0E"), 2, "--lon: the longitude \"999:0E\" is outside -180..180 degrees"},
+        {With(WorkedRun(), "--lon", "180:1W"), 2, "--lon: the longitude \"180:1W\" is outside -180..180 degrees"},
+        {{"--batch", "-", "--svg", (dir / "w.svg").string()}, 2, "--svg cannot be combined with --batch"},
+        {With(WorkedRun(), "--save", "-"), 2,
+         "--save: a reading file is not written to standard output; give a file name"},
+        {{"--batch", "-", "--jobs", "abc"}, 2, "--jobs: expected a whole number of threads from 1 to 1024, not \"abc\""},
+        {{"--batch", "-", "--jobs", "1025"}, 2,
+         "--jobs: expected a whole number of threads from 1 to 1024, not \"1025\""},
+        {{"--name", "A", "--lon"}, 2, "--lon: a value must follow it"},
+        {{"--open", dir.string()}, 1, "Cannot open \"" + dir.string() + "\": Is a directory"},
+        {{"--open", "/dev/null"}, 1, "Cannot open \"/dev/null\": not a regular file"},
+        {With(WorkedRun(), "--zone", "\x1b]0;pwned\x07"), 2,
+         "--zone: \"\\x1B]0;pwned\\x07\" is neither a list index 0..70, a zone name of the list (see --zones), a "
+         "UTC offset such as UTC+05:45 nor a time zone such as America/New_York"},
+    };
+    for (const auto& c : cases) {
+        const Result r = Run(c.args, &good);
+        EXPECT_EQ(r.status, c.status) << c.message;
+        EXPECT_EQ(r.err, "zodiara-cli: " + c.message + "\n");
+        EXPECT_TRUE(r.out.empty()) << c.message;
+    }
+    EXPECT_FALSE(fs::exists("-.zdr"));
+    // The limits themselves are coordinates.
+    EXPECT_EQ(Run(With(With(WorkedRun(), "--lat", "90:0N"), "--lon", "180:0W")).status, 0);
+    EXPECT_EQ(Run(With(With(WorkedRun(), "--lat", "89:59S"), "--lon", "179:59E")).status, 0);
+}
+
+TEST_F(CliTest, HelpAndVersionThatCannotBeWrittenFail) {
+    for (const char* program : {ZODIARA_CLI_PATH, ZODIARA_WINDOW_PATH}) {
+        for (const char* option : {"--help", "--version"}) {
+            const std::string command = Quote(program) + " " + option;
+            EXPECT_EQ(WEXITSTATUS(std::system((command + " >/dev/null 2>&1").c_str())), 0) << command;
+            EXPECT_EQ(WEXITSTATUS(std::system((command + " >/dev/full 2>/dev/null").c_str())), 1) << command;
+        }
+    }
+}
+
+TEST_F(CliTest, StandardInputIsReadNoFurtherThanAReadingFileCanBe) {
+    const std::string command = Quote(ZODIARA_CLI_PATH) + " --open - </dev/zero 2>" + Quote((dir / "err").string());
+    EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 1);
+    EXPECT_EQ(ReadAll(dir / "err"), "zodiara-cli: Cannot read standard input: line 1 is longer than 32767 bytes\n");
+}
+
+TEST_F(CliTest, TheReadmesExampleIsTheRealOutput) {
+    // The example's command line, then its output up to the closing fence.
+    const std::string readme = ReadAll(ZODIARA_README);
+    const std::string command = "$ zodiara-cli --name \"Sample Person\"";
+    const auto start = readme.find(command);
+    ASSERT_NE(start, std::string::npos);
+    const auto outputStart = readme.find("\n", readme.find("\n", start) + 1) + 1;  // after two command lines
+    const std::string shown = readme.substr(outputStart, readme.find("```", outputStart) - outputStart);
+    ASSERT_GT(shown.size(), 1000u);
+    auto args = WorkedRun();
+    args = With(args, "--zone", "27");
+    args.insert(args.end(), {"--dst"});
+    const Result r = Run(args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.substr(0, shown.size()), shown);
+}
+
 
 TEST_F(CliTest, AFailedWriteIsAFailure) {
     const Result r = Run(With(WorkedRun(), "--format", "text"), nullptr, "", "/dev/full");

@@ -18,6 +18,12 @@ std::string CsvField(std::string_view field) {
     return out;
 }
 
+std::string CsvTextCell(std::string_view text) {
+    if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos)
+        return "'" + std::string(text);
+    return std::string(text);
+}
+
 void WriteCsvRecord(std::ostream& out, const std::vector<std::string>& fields) {
     // A lone empty field would make a blank line, which readers skip.
     if (fields.size() == 1 && fields.front().empty()) {

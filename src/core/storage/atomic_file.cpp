@@ -146,7 +146,9 @@ Status WriteFileAtomically(const std::string& path, std::string_view bytes, cons
     // then its mode, as the owner change clears the set-id bits; otherwise a new file's mode.
     // If the owner cannot be kept the file is simply the user's, as any new file.
     if (exists && (existing.st_uid != ::geteuid() || existing.st_gid != ::getegid())) {
-        (void)::fchown(fd, existing.st_uid, existing.st_gid);
+        if (::fchown(fd, existing.st_uid, existing.st_gid) != 0) {
+            // Not allowed (not root, not a group of the user's): the new file is the user's.
+        }
     }
     if (::fchmod(fd, exists ? existing.st_mode & 07777 : NewFileMode()) != 0) return abandon(failureOf(errno));
     open = false;
