@@ -2,10 +2,15 @@
 #include "engine/zodiac_sign.h"
 
 #include <gtest/gtest.h>
+#include <swephexp.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <limits>
 #include <optional>
+#include <random>
+#include <vector>
 #include <string>
 
 namespace zodiara {
@@ -96,6 +101,45 @@ TEST(Houses, EachSystemFromTheAngles) {
                 EXPECT_NEAR(Arc(h->cuspsDeg[9], h->midheavenDeg), 0.0, 1e-9);
         }
     }
+}
+
+// Against the library's own house routine (swe_houses_ex2, which works out the sidereal time
+// itself) at random instants over the supported years 1901..2050 and at their ends, where the
+// library's sidereal-time model changes (from 2050), at places up to 60° from the equator.
+TEST(Houses, AgreeWithTheLibrarysHouseRoutineWithinAnArcsecond) {
+    constexpr double kArcsecDeg = 1.0 / 3600.0;
+    std::mt19937_64 random(19);
+    std::uniform_real_distribution<double> instant(JulianDayUt(1901, 1, 1, 0, 0), JulianDayUt(2050, 12, 31, 23, 59));
+    std::uniform_real_distribution<double> latitude(-60.0, 60.0), longitude(-180.0, 180.0);
+    std::vector<double> instants = {JulianDayUt(1901, 1, 1, 0, 0), JulianDayUt(2049, 12, 31, 23, 59),
+                                    JulianDayUt(2050, 1, 1, 0, 0), JulianDayUt(2050, 12, 31, 23, 59)};
+    for (int i = 0; i < 400; ++i) instants.push_back(instant(random));
+    const struct {
+        HouseSystem system;
+        int code;
+    } systems[] = {{HouseSystem::Placidus, 'P'},      {HouseSystem::Koch, 'K'},  {HouseSystem::Regiomontanus, 'R'},
+                   {HouseSystem::Campanus, 'C'},      {HouseSystem::Equal, 'E'}, {HouseSystem::Porphyry, 'O'},
+                   {HouseSystem::WholeSign, 'W'}};
+    double worstAngleDeg = 0, worstCuspDeg = 0;
+    for (const double jd : instants) {
+        const double latDeg = latitude(random), lonDeg = longitude(random);
+        for (const auto& s : systems) {
+            double cusps[13], angles[10];
+            char error[AS_MAXCH];
+            ASSERT_GE(swe_houses_ex2(jd, 0, latDeg, lonDeg, s.code, cusps, angles, nullptr, nullptr, error), 0) << error;
+            const std::optional<HouseCusps> h = ComputeHouses(jd, latDeg, lonDeg, s.system);
+            ASSERT_TRUE(h.has_value());
+            ASSERT_FALSE(h->fallback.has_value());
+            worstAngleDeg = std::max({worstAngleDeg, std::fabs(Arc(h->ascendantDeg, angles[0])),
+                                      std::fabs(Arc(h->midheavenDeg, angles[1]))});
+            for (std::size_t i = 0; i < kHouseCount; ++i)
+                worstCuspDeg = std::max(worstCuspDeg, std::fabs(Arc(h->cuspsDeg[i], cusps[i + 1])));
+        }
+    }
+    std::cout << "worst Ascendant/Midheaven " << worstAngleDeg / kArcsecDeg << "\", worst cusp "
+              << worstCuspDeg / kArcsecDeg << "\" over " << instants.size() << " instants\n";
+    EXPECT_LT(worstAngleDeg, kArcsecDeg);
+    EXPECT_LT(worstCuspDeg, kArcsecDeg);
 }
 
 TEST(Houses, PlacidusAndKochFallBackToPorphyryInsideThePolarCircles) {
