@@ -154,11 +154,16 @@ TEST(Houses, PlacidusAndKochFallBackToPorphyryInsideThePolarCircles) {
             EXPECT_EQ(h->fallback, HouseSystem::Porphyry);
             EXPECT_EQ(h->cuspsDeg, porphyry->cuspsDeg);
         }
-        // The other systems have a solution there, and every system the same angles.
+        // The other systems have cusps of their own there, but for Regiomontanus and Campanus
+        // at 70° South, whose cusps would run backwards from the lower meridian on cusp 10;
+        // every system has the same angles.
         for (const HouseSystem system : kHouseSystems) {
             const std::optional<HouseCusps> h = ComputeHouses(WorkedBirthJd(), latDeg, kNewYorkLonDeg, system);
             ASSERT_TRUE(h.has_value());
-            if (system != HouseSystem::Placidus && system != HouseSystem::Koch) {
+            const bool backwards = latDeg < 0 && (system == HouseSystem::Regiomontanus || system == HouseSystem::Campanus);
+            if (backwards) {
+                EXPECT_EQ(h->fallback, HouseSystem::Porphyry) << HouseSystemName(system);
+            } else if (system != HouseSystem::Placidus && system != HouseSystem::Koch) {
                 EXPECT_FALSE(h->fallback.has_value()) << HouseSystemName(system);
             }
             EXPECT_EQ(h->ascendantDeg, porphyry->ascendantDeg) << HouseSystemName(system);
@@ -178,6 +183,61 @@ TEST(Houses, PlacidusAndKochFallBackToPorphyryInsideThePolarCircles) {
     const std::optional<HouseCusps> below = ComputeHouses(WorkedBirthJd(), 66.0, kNewYorkLonDeg, HouseSystem::Placidus);
     ASSERT_TRUE(below.has_value());
     EXPECT_FALSE(below->fallback.has_value());
+}
+
+// 1999-06-19 05:17 at UTC+3 (02:17 UT), 83°25' North 7°19' West: the library's Regiomontanus
+// and Campanus cusps run backwards there from the lower meridian on cusp 10; such cusps are
+// not shown.
+TEST(Houses, PolarRegiomontanusAndCampanusFallBackWhereTheirCuspsRunBackwards) {
+    const double jd = JulianDayUt(1999, 6, 19, 2, 17);
+    const double latDeg = 83.0 + 25.0 / 60.0, lonDeg = -(7.0 + 19.0 / 60.0);
+    const std::optional<HouseCusps> porphyry = ComputeHouses(jd, latDeg, lonDeg, HouseSystem::Porphyry);
+    ASSERT_TRUE(porphyry.has_value());
+    for (const HouseSystem system : {HouseSystem::Regiomontanus, HouseSystem::Campanus}) {
+        SCOPED_TRACE(std::string(HouseSystemName(system)));
+        const std::optional<HouseCusps> h = ComputeHouses(jd, latDeg, lonDeg, system);
+        ASSERT_TRUE(h.has_value());
+        EXPECT_EQ(h->system, system);
+        EXPECT_EQ(h->fallback, HouseSystem::Porphyry);
+        EXPECT_EQ(h->cuspsDeg, porphyry->cuspsDeg);
+    }
+}
+
+// Every quadrant system at every latitude, either hemisphere: cusp 1 on the Ascendant, cusp
+// 10 on the Midheaven, the cusps forward through the zodiac, and a point inside each sector
+// in that sector's house. Inside the polar circles Regiomontanus and Campanus keep their own
+// cusps where these qualify.
+TEST(Houses, QuadrantCuspsRunForwardFromTheAnglesAtEveryLatitude) {
+    std::mt19937_64 random(83);
+    std::uniform_real_distribution<double> instant(JulianDayUt(1901, 1, 1, 0, 0), JulianDayUt(2050, 12, 31, 23, 59));
+    std::uniform_real_distribution<double> latitude(-89.99, 89.99), longitude(-180.0, 180.0);
+    const HouseSystem systems[] = {HouseSystem::Placidus, HouseSystem::Koch, HouseSystem::Regiomontanus,
+                                   HouseSystem::Campanus, HouseSystem::Porphyry};
+    int polarOwnCusps = 0, polarFallbacks = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const double jd = instant(random), latDeg = latitude(random), lonDeg = longitude(random);
+        for (const HouseSystem system : systems) {
+            const std::optional<HouseCusps> h = ComputeHouses(jd, latDeg, lonDeg, system);
+            ASSERT_TRUE(h.has_value());
+            const std::array<double, kHouseCount>& c = h->cuspsDeg;
+            ASSERT_NEAR(Arc(c[0], h->ascendantDeg), 0.0, 1e-9) << HouseSystemName(system) << " at " << latDeg;
+            ASSERT_NEAR(Arc(c[9], h->midheavenDeg), 0.0, 1e-9) << HouseSystemName(system) << " at " << latDeg;
+            double aroundDeg = 0.0;
+            for (std::size_t k = 0; k < kHouseCount; ++k) {
+                const double arcDeg = std::fmod(c[(k + 1) % kHouseCount] - c[k] + 720.0, 360.0);
+                ASSERT_GT(arcDeg, 0.0);
+                aroundDeg += arcDeg;
+                ASSERT_EQ(HouseOf(c[k] + arcDeg / 2, c), static_cast<int>(k) + 1) << HouseSystemName(system);
+            }
+            ASSERT_NEAR(aroundDeg, 360.0, 1e-6) << HouseSystemName(system) << " at " << latDeg;
+            if (std::fabs(latDeg) > 67.0 &&
+                (system == HouseSystem::Regiomontanus || system == HouseSystem::Campanus)) {
+                (h->fallback ? polarFallbacks : polarOwnCusps) += 1;
+            }
+        }
+    }
+    EXPECT_GT(polarOwnCusps, 0);
+    EXPECT_GT(polarFallbacks, 0);
 }
 
 TEST(Houses, PlacesWithoutAnAnswerAreRefused) {
