@@ -98,12 +98,12 @@ std::string TriplicityMark(const EssentialDignities& d) {
 }
 
 // The table's columns after the house: heading and width; the marks stand under the
-// heading's first letter.
+// heading's first letter, each column wider than its longest mark ("night*").
 struct MarkColumn {
     std::string_view heading;
     std::size_t width;
 };
-constexpr MarkColumn kMarkColumns[] = {{"Dom", 4},  {"Exa", 4},  {"Trip", 6}, {"Term", 5},
+constexpr MarkColumn kMarkColumns[] = {{"Dom", 4},  {"Exa", 4},  {"Trip", 7}, {"Term", 5},
                                        {"Face", 5}, {"Det", 4},  {"Fall", 5}, {"Per", 4}};
 constexpr std::size_t kBodyWidth = 9, kSignWidth = 12, kDegreeWidth = 6, kHouseWidth = 6, kScoreWidth = 6;
 constexpr std::string_view kGap = "  ";
