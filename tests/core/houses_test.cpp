@@ -68,6 +68,73 @@ TEST(Houses, AnglesAndPlacidusCuspsAgreeWithAnIndependentComputation) {
     }
 }
 
+// Every system's twelve cusps at three latitudes, against scripts/crosscheck_houses.py: the
+// sidereal time and obliquity of crosscheck_angles.py (Meeus), then each system from its
+// geometric definition in 40-digit arithmetic (mpmath) without the ephemeris library:
+// Regiomontanus and Campanus as the ecliptic's intersections with the great circles through
+// the horizon's north and south points and the equator's (prime vertical's) 30° points,
+// Placidus by trisecting each cusp's own semi-arc, Koch as the Ascendants for the meridian
+// moved by thirds of the Midheaven's diurnal semi-arc, Porphyry by trisecting the quadrants.
+TEST(Houses, EverySystemsCuspsAgreeWithAnIndependentComputation) {
+    struct Moment {
+        int year, month, day, hour, minute;
+        double latDeg, lonDeg;
+    };
+    struct SystemCusps {
+        HouseSystem system;
+        std::array<double, kHouseCount> cuspsDeg;
+    };
+    struct Place {
+        const char* what;
+        Moment at;
+        SystemCusps systems[kHouseSystems.size()];
+    };
+    const Place places[] = {
+        {"New York, 40°43' North (the worked birth)", {1980, 7, 15, 15, 30, kNewYorkLatDeg, kNewYorkLonDeg},
+         {
+          {HouseSystem::WholeSign, {180.0000, 210.0000, 240.0000, 270.0000, 300.0000, 330.0000, 0.0000, 30.0000, 60.0000, 90.0000, 120.0000, 150.0000}},
+          {HouseSystem::Placidus, {181.6945, 207.8738, 238.3640, 271.9587, 305.4841, 335.7951, 1.6945, 27.8738, 58.3640, 91.9587, 125.4841, 155.7951}},
+          {HouseSystem::Koch, {181.6945, 211.1470, 240.3987, 271.9587, 302.9839, 332.2022, 1.6945, 31.1470, 60.3987, 91.9587, 122.9839, 152.2022}},
+          {HouseSystem::Regiomontanus, {181.6945, 206.3602, 235.8355, 271.9587, 307.8991, 337.1205, 1.6945, 26.3602, 55.8355, 91.9587, 127.8991, 157.1205}},
+          {HouseSystem::Campanus, {181.6945, 212.9225, 243.0283, 271.9587, 300.7660, 330.6079, 1.6945, 32.9225, 63.0283, 91.9587, 120.7660, 150.6079}},
+          {HouseSystem::Equal, {181.6945, 211.6945, 241.6945, 271.6945, 301.6945, 331.6945, 1.6945, 31.6945, 61.6945, 91.6945, 121.6945, 151.6945}},
+          {HouseSystem::Porphyry, {181.6945, 211.7826, 241.8706, 271.9587, 301.8706, 331.7826, 1.6945, 31.7826, 61.8706, 91.9587, 121.8706, 151.7826}},
+         }},
+        {"Sydney, 33°52' South", {2000, 1, 1, 0, 0, -33.866666667, 151.2},
+         {
+          {HouseSystem::WholeSign, {330.0000, 0.0000, 30.0000, 60.0000, 90.0000, 120.0000, 150.0000, 180.0000, 210.0000, 240.0000, 270.0000, 300.0000}},
+          {HouseSystem::Placidus, {344.1253, 10.1812, 40.1558, 72.6209, 105.2618, 136.1070, 164.1253, 190.1812, 220.1558, 252.6209, 285.2618, 316.1070}},
+          {HouseSystem::Koch, {344.1253, 13.9051, 43.3030, 72.6209, 105.3812, 134.7663, 164.1253, 193.9051, 223.3030, 252.6209, 285.3812, 314.7663}},
+          {HouseSystem::Regiomontanus, {344.1253, 9.7120, 38.6120, 72.6209, 107.5948, 137.9656, 164.1253, 189.7120, 218.6120, 252.6209, 287.5948, 317.9656}},
+          {HouseSystem::Campanus, {344.1253, 14.0327, 43.2872, 72.6209, 102.6934, 133.4525, 164.1253, 194.0327, 223.2872, 252.6209, 282.6934, 313.4525}},
+          {HouseSystem::Equal, {344.1253, 14.1253, 44.1253, 74.1253, 104.1253, 134.1253, 164.1253, 194.1253, 224.1253, 254.1253, 284.1253, 314.1253}},
+          {HouseSystem::Porphyry, {344.1253, 13.6239, 43.1224, 72.6209, 103.1224, 133.6239, 164.1253, 193.6239, 223.1224, 252.6209, 283.1224, 313.6239}},
+         }},
+        {"Oslo, 59°57' North", {1955, 3, 21, 22, 45, 59.95, 10.75},
+         {
+          {HouseSystem::WholeSign, {210.0000, 240.0000, 270.0000, 300.0000, 330.0000, 0.0000, 30.0000, 60.0000, 90.0000, 120.0000, 150.0000, 180.0000}},
+          {HouseSystem::Placidus, {229.7136, 259.9578, 306.3614, 349.8500, 17.9584, 36.4297, 49.7136, 79.9578, 126.3614, 169.8500, 197.9584, 216.4297}},
+          {HouseSystem::Koch, {229.7136, 250.3162, 276.6912, 349.8500, 9.9724, 29.9358, 49.7136, 70.3162, 96.6912, 169.8500, 189.9724, 209.9358}},
+          {HouseSystem::Regiomontanus, {229.7136, 253.8052, 299.9934, 349.8500, 16.3644, 33.3125, 49.7136, 73.8052, 119.9934, 169.8500, 196.3644, 213.3125}},
+          {HouseSystem::Campanus, {229.7136, 280.0186, 326.0096, 349.8500, 6.1306, 23.0465, 49.7136, 100.0186, 146.0096, 169.8500, 186.1306, 203.0465}},
+          {HouseSystem::Equal, {229.7136, 259.7136, 289.7136, 319.7136, 349.7136, 19.7136, 49.7136, 79.7136, 109.7136, 139.7136, 169.7136, 199.7136}},
+          {HouseSystem::Porphyry, {229.7136, 269.7591, 309.8046, 349.8500, 9.8046, 29.7591, 49.7136, 89.7591, 129.8046, 169.8500, 189.8046, 209.7591}},
+         }},
+    };
+    for (const Place& p : places) {
+        for (const SystemCusps& expected : p.systems) {
+            SCOPED_TRACE(std::string(p.what) + ", " + std::string(HouseSystemName(expected.system)));
+            const Moment& m = p.at;
+            const std::optional<HouseCusps> h =
+                ComputeHouses(JulianDayUt(m.year, m.month, m.day, m.hour, m.minute), m.latDeg, m.lonDeg, expected.system);
+            ASSERT_TRUE(h.has_value());
+            EXPECT_FALSE(h->fallback.has_value());
+            for (std::size_t i = 0; i < kHouseCount; ++i)
+                EXPECT_NEAR(Arc(h->cuspsDeg[i], expected.cuspsDeg[i]), 0.0, kAngleToleranceDeg) << "cusp " << i + 1;
+        }
+    }
+}
+
 // What each system makes of the angles, at the worked birth.
 TEST(Houses, EachSystemFromTheAngles) {
     for (const HouseSystem system : kHouseSystems) {
