@@ -946,7 +946,7 @@ TEST_F(CliTest, ThePreciseSignWhereTheEnginesDisagree) {
         }
     }
     r = Run(With(madrid, "--format", "text"));
-    EXPECT_NE(r.out.find("\nMoon     Virgo        0°39′     1  .   .   night .    .    .   .    x       -5\n"
+    EXPECT_NE(r.out.find("\nMoon     Virgo        0°39′     1  .   .   night  .    .    .   .    x       -5\n"
                          "         precise: Leo\nMercury "),
               std::string::npos)
         << r.out;
