@@ -250,15 +250,16 @@ void ChartWindow::showDetails() {
     copyButton_->setEnabled(details_.has_value());
     printButton_->setEnabled(details_.has_value());
     exportPdfButton_->setEnabled(details_.has_value());
-    const QString notice = details_ ? HouseFallbackText(details_->houses) : QString();
+    const QString notice = details_ && details_->houses ? HouseFallbackText(*details_->houses) : QString();
     fallback_->setText(notice);
     fallback_->setVisible(!notice.isEmpty());
     if (!details_) {
         for (QLabel* label : {ascendant_, midheaven_, sect_, receptions_}) label->clear();
         return;
     }
-    ascendant_->setText(AngleText(details_->houses.ascendantDeg));
-    midheaven_->setText(AngleText(details_->houses.midheavenDeg));
+    const QString noAngle = QStringLiteral("-");
+    ascendant_->setText(details_->houses ? AngleText(details_->houses->ascendantDeg) : noAngle);
+    midheaven_->setText(details_->houses ? AngleText(details_->houses->midheavenDeg) : noAngle);
     sect_->setText(SectText(details_->sect));
     QStringList receptions;
     for (const zodiara::MutualReception& reception : details_->receptions) receptions << ReceptionText(reception);
@@ -273,9 +274,15 @@ QString ChartWindow::chartText() const {
     text += QLatin1Char('\n');
     text += QStringLiteral("Ascendant\t") + ascendant_->text() + QLatin1Char('\n');
     text += QStringLiteral("Midheaven\t") + midheaven_->text() + QLatin1Char('\n');
-    const QString notice = HouseFallbackText(details_->houses);
-    text += QStringLiteral("Houses\t") + (notice.isEmpty() ? HouseSystemText(details_->houses.system) : notice) +
-            QLatin1Char('\n');
+    if (const auto& houses = details_->houses) {
+        const QString notice = HouseFallbackText(*houses);
+        text += QStringLiteral("Houses\t") + (notice.isEmpty() ? HouseSystemText(houses->system) : notice) +
+                QLatin1Char('\n');
+    } else {
+        text += QStringLiteral("Houses\t") + QString::fromUtf8(zodiara::kNoHousesAtThePoles.data(),
+                                                               static_cast<qsizetype>(zodiara::kNoHousesAtThePoles.size())) +
+                QLatin1Char('\n');
+    }
     text += QStringLiteral("Sect\t") + sect_->text() + QLatin1Char('\n');
     if (details_->receptions.empty()) text += QStringLiteral("Receptions\t") + kNoReceptions + QLatin1Char('\n');
     for (const zodiara::MutualReception& reception : details_->receptions)

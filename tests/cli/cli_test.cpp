@@ -989,6 +989,35 @@ TEST_F(CliTest, APlaceWithoutHouses) {
     EXPECT_FALSE(fs::exists(dir / "far.svg"));
 }
 
+// At the North Pole there are no angles or houses, and every output says so; the dignities,
+// receptions and aspects stand as anywhere else. No wheel without an Ascendant to draw it on.
+TEST_F(CliTest, AtThePoleEverythingButTheHouses) {
+    const auto pole = With(WorkedRun(), "--lat", "90:0N");
+    Result r = Run(With(pole, "--format", "json"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto json = nlohmann::json::parse(r.out);
+    EXPECT_TRUE(json["angles"].is_null());
+    EXPECT_TRUE(json["houses"].is_null());
+    EXPECT_EQ(json["sect"], "day");
+    EXPECT_EQ(json["aspects"].size(), 13u);
+    EXPECT_EQ(json["receptions"].size(), 2u);
+    for (const auto& body : json["bodies"]) {
+        EXPECT_TRUE(body["house"].is_null()) << body["name"];
+        if (body["name"] == "Mercury") EXPECT_EQ(body["essential"]["score"], 3);
+    }
+
+    r = Run(With(pole, "--format", "text"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("Mercury  Cancer      17°32′     -  .   .   .      x    x"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Ascendant  -\nMidheaven  -\nHouses     none at the poles"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Aspects\n  Sun      conjunction Mercury  orb 6°00′\n"), std::string::npos) << r.out;
+
+    r = Run(With(pole, "--svg", (dir / "pole.svg").string()));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("no houses"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(dir / "pole.svg"));
+}
+
 TEST_F(CliTest, WheelAsSvg) {
     auto args = WorkedRun();
     args.insert(args.end(), {"--format", "json", "--svg", (dir / "wheel.svg").string()});

@@ -230,6 +230,19 @@ TEST(Sect, SunAboveTheHorizonOnTheEclipticIsDay) {
     };
     for (const Case& c : cases) EXPECT_EQ(SectOf(c.sunDeg, c.ascendantDeg), c.expected) << c.what;
     EXPECT_EQ(SectName(Sect::Day), "day");
+
+    // At a pole: day while the Sun stands on the pole's side of the equator.
+    const struct {
+        double sunDeg;
+        bool northPole;
+        Sect expected;
+    } poles[] = {
+        {90.0, true, Sect::Day},    {90.0, false, Sect::Night}, {270.0, true, Sect::Night}, {270.0, false, Sect::Day},
+        {0.0, true, Sect::Night},   {0.0, false, Sect::Night},  {180.0, true, Sect::Night}, {180.0, false, Sect::Night},
+        {0.01, true, Sect::Day},    {179.99, true, Sect::Day},  {180.01, false, Sect::Day}, {359.99, false, Sect::Day},
+        {-10.0, false, Sect::Day},
+    };
+    for (const auto& p : poles) EXPECT_EQ(SectAtPole(p.sunDeg, p.northPole), p.expected) << p.sunDeg << " " << p.northPole;
     EXPECT_EQ(SectName(Sect::Night), "night");
 }
 

@@ -235,7 +235,7 @@ TEST_F(ChartWindowTest, HouseSystemChoiceRecomputesAndIsRemembered) {
 
     std::vector<HouseSystem> shown;
     QObject::connect(chart, &ChartWindow::detailsChanged, chart,
-                     [&shown](const ChartDetails& details) { shown.push_back(details.houses.system); });
+                     [&shown](const ChartDetails& details) { shown.push_back(details.houses->system); });
     pickSystem(chart, QStringLiteral("Placidus"));
     // Moon at 152.7°: past the Placidus 11th cusp (125.48°), short of the 12th (155.80°).
     EXPECT_EQ(cell(chart, Body::Moon, Column::HouseColumn), QStringLiteral("11"));
@@ -494,7 +494,7 @@ TEST_F(ChartWindowTest, WheelTakesThePlaceBesideTheDetailsAndHearsOfEveryChart) 
     int charts = 0;
     QObject::connect(chart, &ChartWindow::detailsChanged, second, [&charts, second](const ChartDetails& details) {
         ++charts;
-        second->setText(QString::number(details.houses.ascendantDeg));
+        second->setText(QString::number(details.houses->ascendantDeg));
     });
     pickSystem(chart, QStringLiteral("Equal"));
     button("cmdBack")->click();

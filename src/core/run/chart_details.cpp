@@ -1,5 +1,6 @@
 #include "run/chart_details.h"
 
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -11,6 +12,8 @@ namespace zodiara {
 namespace {
 
 constexpr double kMinutesPerDegree = 60.0;
+constexpr double kPoleLatitudeDeg = 90.0;
+constexpr double kMaxLongitudeDeg = 180.0;
 
 double SignedDegrees(std::int16_t degrees, std::int16_t minutes, bool positive) {
     const double magnitude = degrees + minutes / kMinutesPerDegree;
@@ -32,17 +35,23 @@ Result<ChartDetails> ComputeChartDetails(const BirthData& birth, const PerBody<d
     const std::optional<CivilDateTime> ut = PreciseUniversalTime(birth);
     if (!ut) return Error{"The birth's date or time does not exist in Universal Time."};
     const double julianDayUt = JulianDayUt(ut->year, ut->month, ut->day, ut->hour, ut->minute);
-    const std::optional<HouseCusps> houses =
-        ComputeHouses(julianDayUt, LatitudeDeg(birth), LongitudeDeg(birth), system);
-    if (!houses) return Error{"The birth place has no houses: its latitude or longitude is out of range."};
+    const double latitudeDeg = LatitudeDeg(birth);
+    const std::optional<HouseCusps> houses = ComputeHouses(julianDayUt, latitudeDeg, LongitudeDeg(birth), system);
+    const bool atAPole = std::fabs(latitudeDeg) == kPoleLatitudeDeg && std::fabs(LongitudeDeg(birth)) <= kMaxLongitudeDeg;
+    if (!houses && !atAPole) {
+        return Error{"The birth place has no houses: its latitude or longitude is out of range."};
+    }
 
     Result<ChartDetails> result(std::in_place);  // filled where it stands, not copied on return
     ChartDetails& details = *result;
     details.longitudesDeg = longitudesDeg;
-    details.houses = *houses;
-    details.sect = SectOf(longitudesDeg[Body::Sun], houses->ascendantDeg);
+    details.houses = houses;
+    details.sect = houses ? SectOf(longitudesDeg[Body::Sun], houses->ascendantDeg)
+                          : SectAtPole(longitudesDeg[Body::Sun], latitudeDeg > 0);
     details.dignities = DignityTable(longitudesDeg, details.sect);
-    for (const Body body : kBodies) details.house[body] = HouseOf(longitudesDeg[body], houses->cuspsDeg);
+    if (houses) {
+        for (const Body body : kBodies) details.house[body] = HouseOf(longitudesDeg[body], houses->cuspsDeg);
+    }
     details.receptions = MutualReceptions(longitudesDeg);
     details.aspects = FindAspects(longitudesDeg);
     if (engine == Engine::Defined) {
