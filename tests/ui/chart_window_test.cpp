@@ -305,6 +305,30 @@ TEST_F(ChartWindowTest, SystemsWithoutHousesNearThePoleSayWhatIsShown) {
     }
 }
 
+// At the North Pole there are no angles or houses: the table stands without its house
+// column's numbers, the window says so, and the wheel shows nothing rather than a chart
+// drawn on made-up angles.
+TEST_F(ChartWindowTest, AtThePoleTheTableStandsWithoutHouses) {
+    enterWorkedBirth();
+    box("txtLatD")->clear();
+    type("txtLatD", QStringLiteral("90"));
+    box("txtLatM")->clear();
+    type("txtLatM", QStringLiteral("0"));
+    calculate();
+    ChartWindow* chart = openChart();
+    ASSERT_NE(chart, nullptr);
+    pickSystem(chart, QStringLiteral("Placidus"));
+    EXPECT_EQ(table(chart)->model()->rowCount(), 10);
+    EXPECT_EQ(cell(chart, Body::Sun, Column::HouseColumn), QString());
+    EXPECT_EQ(cell(chart, Body::Mercury, Column::ScoreColumn), QStringLiteral("+3"));
+    EXPECT_EQ(label(chart, "lblAscendant"), QStringLiteral("-"));
+    EXPECT_EQ(label(chart, "lblSect"), QStringLiteral("Day chart"));
+    EXPECT_TRUE(chart->chartText().contains(QStringLiteral("Houses\tnone at the poles"))) << chart->chartText().toStdString();
+    auto* wheel = qobject_cast<WheelView*>(chart->wheel());
+    ASSERT_NE(wheel, nullptr);
+    EXPECT_FALSE(wheel->hasChart());
+}
+
 // A new calculation (a changed birth, the other engine, a file opened) shows in the window
 // that is open; a chart the core cannot work out is said in words, with nothing of the chart
 // before left standing.
