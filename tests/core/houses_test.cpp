@@ -171,16 +171,21 @@ TEST(Houses, EachSystemFromTheAngles) {
 }
 
 // Against the library's own house routine (swe_houses_ex2, which works out the sidereal time
-// itself) at random instants over the supported years 1901..2050 and at their ends, where the
-// library's sidereal-time model changes (from 2050), at places up to 60° from the equator.
+// itself) at random instants over the supported years 1901..2050, at their ends and around the
+// start of 2050, where the library's sidereal-time model changes, at places up to 60° from
+// the equator.
 TEST(Houses, AgreeWithTheLibrarysHouseRoutineWithinAnArcsecond) {
     constexpr double kArcsecDeg = 1.0 / 3600.0;
     std::mt19937_64 random(19);
     std::uniform_real_distribution<double> instant(JulianDayUt(1901, 1, 1, 0, 0), JulianDayUt(2050, 12, 31, 23, 59));
     std::uniform_real_distribution<double> latitude(-60.0, 60.0), longitude(-180.0, 180.0);
-    std::vector<double> instants = {JulianDayUt(1901, 1, 1, 0, 0), JulianDayUt(2049, 12, 31, 23, 59),
-                                    JulianDayUt(2050, 1, 1, 0, 0), JulianDayUt(2050, 12, 31, 23, 59)};
+    std::vector<double> instants = {JulianDayUt(1901, 1, 1, 0, 0),     JulianDayUt(2049, 11, 30, 23, 59),
+                                    JulianDayUt(2049, 12, 1, 0, 0),     JulianDayUt(2049, 12, 31, 23, 59),
+                                    JulianDayUt(2050, 1, 1, 0, 0),      JulianDayUt(2050, 1, 1, 0, 2),
+                                    JulianDayUt(2050, 12, 31, 23, 59)};
     for (int i = 0; i < 400; ++i) instants.push_back(instant(random));
+    std::uniform_real_distribution<double> aroundTheChange(JulianDayUt(2049, 11, 1, 0, 0), JulianDayUt(2050, 2, 1, 0, 0));
+    for (int i = 0; i < 100; ++i) instants.push_back(aroundTheChange(random));
     const struct {
         HouseSystem system;
         int code;

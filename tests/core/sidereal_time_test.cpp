@@ -39,9 +39,10 @@ TEST(SiderealTime, TheWorkedExamples) {
 TEST(SiderealTime, AgreesWithTheEphemerisLibrary) {
     std::mt19937_64 random(12);
     std::uniform_real_distribution<double> instant(JulianDayUt(1901, 1, 1, 0, 0), JulianDayUt(2050, 12, 31, 23, 59));
-    std::vector<double> instants = {JulianDayUt(1901, 1, 1, 0, 0),    JulianDayUt(2049, 12, 31, 23, 59),
-                                    JulianDayUt(2050, 1, 1, 0, 0),    JulianDayUt(2050, 6, 30, 12, 0),
-                                    JulianDayUt(2050, 12, 31, 23, 59)};
+    std::vector<double> instants = {JulianDayUt(1901, 1, 1, 0, 0),    JulianDayUt(2049, 11, 30, 23, 59),
+                                    JulianDayUt(2049, 12, 1, 0, 0),   JulianDayUt(2049, 12, 31, 23, 59),
+                                    JulianDayUt(2050, 1, 1, 0, 0),    JulianDayUt(2050, 1, 1, 0, 2),
+                                    JulianDayUt(2050, 6, 30, 12, 0),  JulianDayUt(2050, 12, 31, 23, 59)};
     for (int i = 0; i < 2000; ++i) instants.push_back(instant(random));
     double worstSiderealArcsec = 0, worstObliquityArcsec = 0;
     for (const double jd : instants) {

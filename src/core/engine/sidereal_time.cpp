@@ -45,16 +45,35 @@ double MeanObliquityArcsec(double t) {
     return 84381.406 + t * (-46.836769 + t * (-0.0001831 + t * (0.00200340 + t * (-0.000000576 - 0.0000000434 * t))));
 }
 
+// Greenwich mean sidereal time, degrees (not reduced): the Earth rotation angle plus the
+// IAU 2006 polynomial.
+double MeanSiderealTimeDeg(double julianDayUt, double t) {
+    const double daysUt = julianDayUt - kJ2000;
+    // The rotation angle in turns, its whole turns dropped before they cost precision.
+    const double turns = std::fmod(0.7790572732640 + 0.00273781191135448 * daysUt, 1.0) + std::fmod(daysUt, 1.0);
+    const double polynomialArcsec =
+        0.014506 + t * (4612.156534 + t * (1.3915817 + t * (-0.00000044 + t * (-0.000029956 - 0.0000000368 * t))));
+    return kFullCircleDeg * turns + polynomialArcsec / kArcsecPerDegree;
+}
+
+// The library uses the same IAU 2006 sidereal time up to the start of 2050 and a long-term
+// model of its own from then on; from a month before that its own function is asked, which
+// is right on either side (only slower).
+constexpr double kLibraryModelFromJd = 2469807.5 - 31.0;  // 1 December 2049, 0h UT
+
 }  // namespace
 
 SkyOrientation SkyOrientationAt(double julianDayUt) {
     const double t = (julianDayUt - kJ2000) / kDaysPerCentury;
     const Nutation nutation = NutationAt(t);
     const double trueObliquityDeg = MeanObliquityArcsec(t) / kArcsecPerDegree + nutation.obliquityDeg;
-    // The library's own sidereal time for this obliquity and nutation, in hours: its model
-    // changes with the date, and the house routine's angles follow it.
-    const double siderealHours = swe_sidtime0(julianDayUt, trueObliquityDeg, nutation.longitudeDeg);
-    return {NormalizedLongitudeDeg(siderealHours * kDegreesPerHour), trueObliquityDeg};
+    if (julianDayUt >= kLibraryModelFromJd) {
+        // The library's own sidereal time for this obliquity and nutation, in hours.
+        const double siderealHours = swe_sidtime0(julianDayUt, trueObliquityDeg, nutation.longitudeDeg);
+        return {NormalizedLongitudeDeg(siderealHours * kDegreesPerHour), trueObliquityDeg};
+    }
+    const double equationOfEquinoxesDeg = nutation.longitudeDeg * std::cos(trueObliquityDeg * kDegToRad);
+    return {NormalizedLongitudeDeg(MeanSiderealTimeDeg(julianDayUt, t) + equationOfEquinoxesDeg), trueObliquityDeg};
 }
 
 }  // namespace zodiara

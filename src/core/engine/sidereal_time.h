@@ -3,9 +3,11 @@
 // obliquity of the ecliptic, which with a place's latitude and longitude give its angles and
 // house cusps.
 //
-// Sidereal time: the ephemeris library's (swe_sidtime0) for the obliquity and nutation worked
-// out here, so that the angles follow the library's house routine over every year, also
-// where the library changes its sidereal-time model (from 2050 a long-term model of its own).
+// Sidereal time: the Earth rotation angle plus the IAU 2006 polynomial (IERS Conventions
+// 2010, eqs. 5.15 and 5.32), made apparent with the equation of the equinoxes Δψ cos ε, as the
+// ephemeris library has it up to 2050; from 2050, where the library changes to a long-term
+// model of its own, the library's (swe_sidtime0) for the obliquity and nutation worked out
+// here, so that the angles follow its house routine over every supported year.
 // Obliquity: the IAU 2006 mean obliquity (IERS Conventions 2010, eq. 5.40) plus the nutation
 // in obliquity. Nutation: the largest terms of the IAU 1980 theory (nutation_data.h).
 // Universal Time stands in for Terrestrial Time in the slow terms: a minute between them
