@@ -43,7 +43,7 @@ std::vector<std::string> BatchCsvRecord(std::size_t row, const ChartState& state
         fields.emplace_back(SignOfPosition(position));
         fields.push_back(Number(state.Longitude(body)));
         fields.push_back(std::string(DignityName(state.reading.BodyDignity[body])));
-        fields.push_back(std::to_string(details.house[body]));
+        fields.push_back(details.house[body] != 0 ? std::to_string(details.house[body]) : std::string());
         const auto& dignities = details.dignities[body].dignities;
         fields.push_back(dignities ? std::to_string(dignities->score) : std::string());
     }

@@ -98,12 +98,12 @@ std::string TriplicityMark(const EssentialDignities& d) {
 }
 
 // The table's columns after the house: heading and width; the marks stand under the
-// heading's first letter.
+// heading's first letter, each column wider than its longest mark ("night*").
 struct MarkColumn {
     std::string_view heading;
     std::size_t width;
 };
-constexpr MarkColumn kMarkColumns[] = {{"Dom", 4},  {"Exa", 4},  {"Trip", 6}, {"Term", 5},
+constexpr MarkColumn kMarkColumns[] = {{"Dom", 4},  {"Exa", 4},  {"Trip", 7}, {"Term", 5},
                                        {"Face", 5}, {"Det", 4},  {"Fall", 5}, {"Per", 4}};
 constexpr std::size_t kBodyWidth = 9, kSignWidth = 12, kDegreeWidth = 6, kHouseWidth = 6, kScoreWidth = 6;
 constexpr std::string_view kGap = "  ";
@@ -119,7 +119,7 @@ std::string DignityLine(const ChartDetails& details, Body body) {
     const DignityRow& row = details.dignities[body];
     std::string line = PadRight(BodyName(body), kBodyWidth) + PadRight(SignFullName(row.place.sign), kSignWidth) +
                        PadLeft(DegreeMinute(row.longitudeDeg), kDegreeWidth) +
-                       PadLeft(std::to_string(details.house[body]), kHouseWidth);
+                       PadLeft(details.house[body] != 0 ? std::to_string(details.house[body]) : "-", kHouseWidth);
     if (const auto& d = row.dignities) {
         const std::string marks[] = {Mark(d->domicile), Mark(d->exaltation), TriplicityMark(*d), Mark(d->term),
                                      Mark(d->face),     Mark(d->detriment),  Mark(d->fall),      Mark(d->peregrine)};
@@ -155,7 +155,7 @@ void AddDetailsJson(Json& root, const Result<ChartDetails>& details) {
             entry["essential"] = nullptr;
             continue;
         }
-        entry["house"] = details->house[body];
+        entry["house"] = details->house[body] != 0 ? Json(details->house[body]) : Json(nullptr);
         entry["essential"] = EssentialJson(details->dignities[body].dignities);
         if (const auto& precise = details->preciseSign[body]) entry["precise_sign"] = SignAbbreviation(*precise);
     }
@@ -163,8 +163,13 @@ void AddDetailsJson(Json& root, const Result<ChartDetails>& details) {
         for (const char* key : {"angles", "houses", "sect", "receptions", "aspects"}) root[key] = nullptr;
         return;
     }
-    root["angles"] = {{"ascendant", details->houses.ascendantDeg}, {"midheaven", details->houses.midheavenDeg}};
-    root["houses"] = HousesJson(details->houses);
+    if (const auto& houses = details->houses) {
+        root["angles"] = {{"ascendant", houses->ascendantDeg}, {"midheaven", houses->midheavenDeg}};
+        root["houses"] = HousesJson(*houses);
+    } else {
+        root["angles"] = nullptr;
+        root["houses"] = nullptr;
+    }
     root["sect"] = SectName(details->sect);
     root["receptions"] = ReceptionsJson(details->receptions);
     root["aspects"] = AspectsJson(details->aspects);
@@ -238,7 +243,10 @@ void WriteBodyDetailsJson(JsonWriter& json, const Result<ChartDetails>& details,
         json.Key("essential").Null();
         return;
     }
-    json.Key("house").Integer(details->house[body]);
+    if (details->house[body] != 0)
+        json.Key("house").Integer(details->house[body]);
+    else
+        json.Key("house").Null();
     WriteEssentialJson(json, details->dignities[body].dignities);
     if (const auto& precise = details->preciseSign[body]) json.Key("precise_sign").String(SignAbbreviation(*precise));
 }
@@ -248,11 +256,16 @@ void WriteDetailsJson(JsonWriter& json, const Result<ChartDetails>& details) {
         for (const char* key : {"angles", "houses", "sect", "receptions", "aspects"}) json.Key(key).Null();
         return;
     }
-    json.Key("angles").BeginObject();
-    json.Key("ascendant").Number(details->houses.ascendantDeg);
-    json.Key("midheaven").Number(details->houses.midheavenDeg);
-    json.EndObject();
-    WriteHousesJson(json, details->houses);
+    if (const auto& houses = details->houses) {
+        json.Key("angles").BeginObject();
+        json.Key("ascendant").Number(houses->ascendantDeg);
+        json.Key("midheaven").Number(houses->midheavenDeg);
+        json.EndObject();
+        WriteHousesJson(json, *houses);
+    } else {
+        json.Key("angles").Null();
+        json.Key("houses").Null();
+    }
     json.Key("sect").String(SectName(details->sect));
     WriteReceptionsJson(json, details->receptions);
     WriteAspectsJson(json, details->aspects);
@@ -264,22 +277,26 @@ std::string FormatDetailsText(const ChartDetails& details, bool ansi) {
     for (const Body body : kBodies) out += DignityLine(details, body);
     out += "x: holds it; Trip: triplicity role, * when it scores for the sect.\n\n";
 
-    const HouseCusps& houses = details.houses;
-    out += fmt::format("Ascendant  {}\nMidheaven  {}\n", PlaceText(houses.ascendantDeg),
-                       PlaceText(houses.midheavenDeg));
-    out += fmt::format("Houses     {}\n", HouseSystemDisplayName(houses.system));
-    if (const std::string notice = FallbackNotice(houses); !notice.empty()) out += fmt::format("           {}\n", notice);
-    constexpr std::size_t kCuspsPerLine = 4;
-    for (std::size_t first = 0; first < kHouseCount; first += kCuspsPerLine) {
-        out += first == 0 ? "Cusps     " : "          ";
-        for (std::size_t i = first; i < first + kCuspsPerLine; ++i) {
-            const double cusp = houses.cuspsDeg[i];
-            out += PadRight(fmt::format(" {:>2} {} {}", i + 1, PadLeft(DegreeMinute(cusp), 6),
-                                        SignAbbreviation(SignOf(cusp))),
-                            14);
+    if (!details.houses) {
+        out += fmt::format("Ascendant  -\nMidheaven  -\nHouses     {}\n", kNoHousesAtThePoles);
+    } else {
+        const HouseCusps& houses = *details.houses;
+        out += fmt::format("Ascendant  {}\nMidheaven  {}\n", PlaceText(houses.ascendantDeg),
+                           PlaceText(houses.midheavenDeg));
+        out += fmt::format("Houses     {}\n", HouseSystemDisplayName(houses.system));
+        if (const std::string notice = FallbackNotice(houses); !notice.empty()) out += fmt::format("           {}\n", notice);
+        constexpr std::size_t kCuspsPerLine = 4;
+        for (std::size_t first = 0; first < kHouseCount; first += kCuspsPerLine) {
+            out += first == 0 ? "Cusps     " : "          ";
+            for (std::size_t i = first; i < first + kCuspsPerLine; ++i) {
+                const double cusp = houses.cuspsDeg[i];
+                out += PadRight(fmt::format(" {:>2} {} {}", i + 1, PadLeft(DegreeMinute(cusp), 6),
+                                            SignAbbreviation(SignOf(cusp))),
+                                14);
+            }
+            while (out.back() == ' ') out.pop_back();
+            out += '\n';
         }
-        while (out.back() == ' ') out.pop_back();
-        out += '\n';
     }
     out += fmt::format("Sect       {}\n\n", details.sect == Sect::Day ? "day (the Sun above the horizon)"
                                                                          : "night (the Sun below the horizon)");

@@ -142,7 +142,7 @@ int RunBatchFrom(const std::string& path, const std::string& format, bool withRe
 
 // The wheel to a file or, for "-", to standard output.
 int WriteWheelFile(const std::string& path, const Result<ChartDetails>& details) {
-    if (!details) return Say("no wheel written: the chart has no houses", kExitFileFailure);
+    if (!details || !details->houses) return Say("no wheel written: the chart has no houses", kExitFileFailure);
     if (const Status written = cli::WriteWheel(path, *details); !written)
         return Say(written.error().message, kExitFileFailure);
     return kExitOk;

@@ -2,22 +2,14 @@
 
 #include <iostream>
 
+#include "run/chart_wheel.h"
 #include "storage/atomic_file.h"
 #include "wheel/wheel_layout.h"
 #include "wheel/wheel_svg.h"
 
 namespace zodiara::cli {
 
-std::string WheelSvgOf(const ChartDetails& details) {
-    WheelChart chart;
-    chart.longitudesDeg = details.longitudesDeg;
-    chart.houses = details.house;
-    chart.ascendantDeg = details.houses.ascendantDeg;
-    chart.midheavenDeg = details.houses.midheavenDeg;
-    chart.cuspsDeg = details.houses.cuspsDeg;
-    chart.aspects = details.aspects;
-    return WheelSvg(LayOutWheel(chart, kWheelSizePx));
-}
+std::string WheelSvgOf(const ChartDetails& details) { return WheelSvg(LayOutWheel(WheelChartOf(details), kWheelSizePx)); }
 
 Status WriteWheel(const std::string& path, const ChartDetails& details) {
     const std::string svg = WheelSvgOf(details);

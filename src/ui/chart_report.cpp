@@ -94,17 +94,22 @@ QString DetailsHtml(const ChartDetails& d) {
     for (Body body : kBodies) {
         html += QStringLiteral("<tr><td>%1</td><td>%2</td><td align=\"center\">%3</td><td>%4</td></tr>")
                     .arg(Html(BodyName(body)), Place(d.longitudesDeg[body]).toHtmlEscaped())
-                    .arg(d.house[body])
+                    .arg(d.house[body] != 0 ? QString::number(d.house[body]) : QString())
                     .arg(Html(DignityNote(d, body)));
     }
     html += QStringLiteral("</table>");
-    QString houses = Html(HouseSystemDisplayName(d.houses.system));
-    if (d.houses.fallback) {
-        houses += QStringLiteral(" (no solution here: %1 cusps)").arg(Html(HouseSystemDisplayName(*d.houses.fallback)));
+    if (d.houses) {
+        QString houses = Html(HouseSystemDisplayName(d.houses->system));
+        if (d.houses->fallback) {
+            houses += QStringLiteral(" (no solution here: %1 cusps)").arg(Html(HouseSystemDisplayName(*d.houses->fallback)));
+        }
+        html += QStringLiteral("<p>Ascendant %1, Midheaven %2. Houses: %3. A %4 chart.</p>")
+                    .arg(Place(d.houses->ascendantDeg).toHtmlEscaped(), Place(d.houses->midheavenDeg).toHtmlEscaped(),
+                         houses, Html(SectName(d.sect)));
+    } else {
+        html += QStringLiteral("<p>Ascendant, Midheaven and houses: %1. A %2 chart.</p>")
+                    .arg(Html(kNoHousesAtThePoles), Html(SectName(d.sect)));
     }
-    html += QStringLiteral("<p>Ascendant %1, Midheaven %2. Houses: %3. A %4 chart.</p>")
-                .arg(Place(d.houses.ascendantDeg).toHtmlEscaped(), Place(d.houses.midheavenDeg).toHtmlEscaped(),
-                     houses, Html(SectName(d.sect)));
     if (!d.receptions.empty()) {
         QStringList receptions;
         for (const MutualReception& r : d.receptions) {
@@ -233,12 +238,14 @@ void RenderChartReport(QPagedPaintDevice& device, const ChartReportContent& cont
     const double headerHeight = header.documentLayout()->documentSize().height();
     const double keyReserve = page.height() * 0.05;
     const double wheelSize = std::min(page.width(), page.height() - headerHeight - keyReserve);
-    const WheelLayout layout = LayOutWheel(WheelChartOf(content.details), wheelSize);
-    painter.save();
-    painter.translate((page.width() - wheelSize) / 2, headerHeight);
-    PaintWheel(painter, layout, WheelPaintOptions{WheelBackground::Light, true});
-    painter.restore();
-    PaintAspectKey(painter, QPointF(0, headerHeight + wheelSize + keyReserve * 0.3), page.width(), wheelSize);
+    if (content.details.houses) {  // at a pole there are no angles to draw the wheel on
+        const WheelLayout layout = LayOutWheel(WheelChartOf(content.details), wheelSize);
+        painter.save();
+        painter.translate((page.width() - wheelSize) / 2, headerHeight);
+        PaintWheel(painter, layout, WheelPaintOptions{WheelBackground::Light, true});
+        painter.restore();
+        PaintAspectKey(painter, QPointF(0, headerHeight + wheelSize + keyReserve * 0.3), page.width(), wheelSize);
+    }
 
     // Then the table and the reading, flowing over as many pages as they need.
     QTextDocument body;

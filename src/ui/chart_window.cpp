@@ -301,13 +301,13 @@ void ChartWindow::showDetails() {
     copyButton_->setEnabled(details_.has_value());
     printButton_->setEnabled(details_.has_value());
     exportPdfButton_->setEnabled(details_.has_value());
-    const QString notice = details_ ? HouseFallbackText(details_->houses) : QString();
+    const QString notice = details_ && details_->houses ? HouseFallbackText(*details_->houses) : QString();
     fallback_->setText(notice);
     fallback_->setVisible(!notice.isEmpty());
     for (int house = 1; house <= 12; ++house) {
         const int row = (house - 1) % kCuspRows;
         const int column = house > kCuspRows ? 2 : 0;
-        const QString place = details_ ? ZodiacPlaceText(details_->houses.cuspsDeg[std::size_t(house - 1)]) : QString();
+        const QString place = details_ && details_->houses ? ZodiacPlaceText(details_->houses->cuspsDeg[std::size_t(house - 1)]) : QString();
         cuspModel_->setItem(row, column, new QStandardItem(QString::number(house)));
         cuspModel_->setItem(row, column + 1, new QStandardItem(place));
     }
@@ -316,8 +316,9 @@ void ChartWindow::showDetails() {
         for (QLabel* label : {ascendant_, midheaven_, sect_, receptions_}) label->clear();
         return;
     }
-    ascendant_->setText(AngleText(details_->houses.ascendantDeg));
-    midheaven_->setText(AngleText(details_->houses.midheavenDeg));
+    const QString noAngle = QStringLiteral("-");
+    ascendant_->setText(details_->houses ? AngleText(details_->houses->ascendantDeg) : noAngle);
+    midheaven_->setText(details_->houses ? AngleText(details_->houses->midheavenDeg) : noAngle);
     sect_->setText(SectText(details_->sect));
     QStringList receptions;
     for (const zodiara::MutualReception& reception : details_->receptions) receptions << ReceptionText(reception);
@@ -332,12 +333,18 @@ QString ChartWindow::chartText() const {
     text += QLatin1Char('\n');
     text += QStringLiteral("Ascendant\t") + ascendant_->text() + QLatin1Char('\n');
     text += QStringLiteral("Midheaven\t") + midheaven_->text() + QLatin1Char('\n');
-    const QString notice = HouseFallbackText(details_->houses);
-    text += QStringLiteral("Houses\t") + (notice.isEmpty() ? HouseSystemText(details_->houses.system) : notice) +
-            QLatin1Char('\n');
-    for (int house = 1; house <= 12; ++house)
-        text += QStringLiteral("Cusp %1\t").arg(house) + ZodiacPlaceText(details_->houses.cuspsDeg[std::size_t(house - 1)]) +
+    if (const auto& houses = details_->houses) {
+        const QString notice = HouseFallbackText(*houses);
+        text += QStringLiteral("Houses\t") + (notice.isEmpty() ? HouseSystemText(houses->system) : notice) +
                 QLatin1Char('\n');
+        for (int house = 1; house <= 12; ++house)
+            text += QStringLiteral("Cusp %1\t").arg(house) + ZodiacPlaceText(houses->cuspsDeg[std::size_t(house - 1)]) +
+                    QLatin1Char('\n');
+    } else {
+        text += QStringLiteral("Houses\t") + QString::fromUtf8(zodiara::kNoHousesAtThePoles.data(),
+                                                               static_cast<qsizetype>(zodiara::kNoHousesAtThePoles.size())) +
+                QLatin1Char('\n');
+    }
     text += QStringLiteral("Sect\t") + sect_->text() + QLatin1Char('\n');
     if (details_->receptions.empty()) text += QStringLiteral("Receptions\t") + kNoReceptions + QLatin1Char('\n');
     for (const zodiara::MutualReception& reception : details_->receptions)

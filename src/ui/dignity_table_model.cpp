@@ -69,7 +69,7 @@ QString DignityTableModel::cellText(zodiara::Body body, Column column) const {
         case BodyColumn: return FromView(zodiara::BodyName(body));
         case SignColumn: return FromView(zodiara::SignFullName(row.place.sign));
         case DegreeColumn: return DegreeText(row.place.degreeInSign);
-        case HouseColumn: return QString::number(details_->house[body]);
+        case HouseColumn: return details_->house[body] != 0 ? QString::number(details_->house[body]) : QString();
         case NoteColumn: {
             const auto& precise = details_->preciseSign[body];
             return precise ? QStringLiteral("precise: ") + FromView(zodiara::SignFullName(*precise)) : QString();

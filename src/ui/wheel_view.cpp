@@ -93,6 +93,7 @@ void WheelView::setChart(const WheelChart& chart, const PerBody<QString>& notes)
 }
 
 void WheelView::setChart(const ChartDetails& details) {
+    if (!details.houses) return clearChart();  // at a pole: no angles to draw the wheel on
     PerBody<QString> notes;
     for (Body body : kBodies) notes[body] = QString::fromStdString(DignityNote(details, body));
     setChart(WheelChartOf(details), notes);

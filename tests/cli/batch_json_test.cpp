@@ -183,8 +183,8 @@ TEST(BatchJson, TheWrittenLineIsTheTreesTextByteForByte) {
         d->preciseSign[Body::Pluto] = Sign::Pisces;
     };
     const auto notFinite = [](Result<ChartDetails>& d) {
-        d->houses.ascendantDeg = std::numeric_limits<double>::quiet_NaN();
-        d->houses.cuspsDeg[3] = std::numeric_limits<double>::infinity();
+        d->houses->ascendantDeg = std::numeric_limits<double>::quiet_NaN();
+        d->houses->cuspsDeg[3] = std::numeric_limits<double>::infinity();
     };
     const Case cases[] = {
         {"Sample Person", "27", "40:43N", "74:0W", Engine::Defined, false, kDefaultHouseSystem, {}},
@@ -221,7 +221,7 @@ TEST(BatchJson, TheWrittenLineIsTheTreesTextByteForByte) {
         ASSERT_FALSE(cli::RunBirth(*request, state, sink, c.engine));
         Result<ChartDetails> details = ComputeChartDetails(state, c.houses, c.engine);
         ASSERT_TRUE(details) << details.error().message;
-        sawFallback = sawFallback || details->houses.fallback.has_value();
+        sawFallback = sawFallback || details->houses->fallback.has_value();
         if (c.change) c.change(details);
         const char* engine = c.engine == Engine::Precise ? "precise" : "defined";
         const cli::ChartOutput chart{state, sink.runs(), engine, request->clock, &details};

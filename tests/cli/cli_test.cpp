@@ -980,14 +980,14 @@ TEST_F(CliTest, WorkedBirthDetailsAsText) {
 
     const std::string table =
         "Essential dignities\n"
-        "Body     Sign        Degree House  Dom Exa Trip  Term Face Det Fall Per  Score\n"
-        "Sun      Cancer      23°33′    10  .   .   .     .    .    .   .    x       -5\n"
-        "Moon     Virgo        2°42′    12  .   .   night .    .    .   .    x       -5\n"
-        "Mercury  Cancer      17°32′    10  .   .   .     x    x    .   .    .       +3\n"
-        "Venus    Gemini      17°43′     9  .   .   .     .    .    .   .    x       -5\n"
-        "Mars     Libra        3°02′     1  .   .   .     .    .    x   .    x      -10\n"
-        "Jupiter  Virgo        8°48′    12  .   .   .     .    .    x   .    x      -10\n"
-        "Saturn   Virgo       22°51′    12  .   .   .     .    .    .   .    x       -5\n"
+        "Body     Sign        Degree House  Dom Exa Trip   Term Face Det Fall Per  Score\n"
+        "Sun      Cancer      23°33′    10  .   .   .      .    .    .   .    x       -5\n"
+        "Moon     Virgo        2°42′    12  .   .   night  .    .    .   .    x       -5\n"
+        "Mercury  Cancer      17°32′    10  .   .   .      x    x    .   .    .       +3\n"
+        "Venus    Gemini      17°43′     9  .   .   .      .    .    .   .    x       -5\n"
+        "Mars     Libra        3°02′     1  .   .   .      .    .    x   .    x      -10\n"
+        "Jupiter  Virgo        8°48′    12  .   .   .      .    .    x   .    x      -10\n"
+        "Saturn   Virgo       22°51′    12  .   .   .      .    .    .   .    x       -5\n"
         "Uranus   Scorpio     21°52′     2\n"
         "Neptune  Sagittarius 20°44′     3\n"
         "Pluto    Libra       19°19′     1\n";
@@ -1010,6 +1010,47 @@ TEST_F(CliTest, WorkedBirthDetailsAsText) {
         const auto columns = std::count_if(line.begin(), line.end(), [](char c) { return (c & 0xC0) != 0x80; });
         EXPECT_LE(columns, 80) << line;
     }
+}
+
+// The same birth at 23:30, a night chart: the Moon in Virgo rules the earth triplicity by
+// night and scores for the sect ("night*"). Every mark stands under its column's heading,
+// with a space before the next column.
+TEST_F(CliTest, NightChartTableKeepsItsColumns) {
+    const Result r = Run(With(With(WorkedRun(), "--time", "23:30"), "--format", "text"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::size_t at = r.out.find("Body     Sign");
+    ASSERT_NE(at, std::string::npos) << r.out;
+    std::istringstream lines(r.out.substr(at));
+    std::string heading;
+    std::getline(lines, heading);
+    EXPECT_NE(r.out.find("Sect       night"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Moon     Virgo"), std::string::npos) << r.out;
+    // Column offsets in code points (the degree column holds ° and ′).
+    const auto toCodePoints = [](const std::string& line) {
+        std::u32string out;
+        for (std::size_t i = 0; i < line.size(); ++i)
+            if ((static_cast<unsigned char>(line[i]) & 0xC0) != 0x80) out += static_cast<char32_t>(line[i]);
+        return out;
+    };
+    std::vector<std::size_t> starts;
+    for (const char* column : {"Dom", "Exa", "Trip", "Term", "Face", "Det", "Fall", "Per"}) {
+        const std::size_t start = heading.find(column);  // all before the first ° in the line
+        ASSERT_NE(start, std::string::npos) << column;
+        starts.push_back(start);
+    }
+    bool scoredAtNight = false;
+    for (std::string line; std::getline(lines, line) && !line.empty() && line.find("x: holds") != 0;) {
+        if (line.find("precise:") != std::string::npos) continue;
+        const std::u32string row = toCodePoints(line);
+        if (row.size() <= starts.front()) continue;  // Uranus, Neptune, Pluto
+        scoredAtNight = scoredAtNight || line.find("night*") != std::string::npos;
+        for (std::size_t i = 0; i < starts.size(); ++i) {
+            ASSERT_LT(starts[i], row.size()) << line;
+            EXPECT_NE(row[starts[i]], U' ') << "column " << i << ": " << line;
+            EXPECT_EQ(row[starts[i] - 1], U' ') << "column " << i << ": " << line;
+        }
+    }
+    EXPECT_TRUE(scoredAtNight) << r.out;
 }
 
 // A house system without a solution at the place falls back to Porphyry and says so; a name
@@ -1059,7 +1100,7 @@ TEST_F(CliTest, ThePreciseSignWhereTheEnginesDisagree) {
         }
     }
     r = Run(With(madrid, "--format", "text"));
-    EXPECT_NE(r.out.find("\nMoon     Virgo        0°39′     1  .   .   night .    .    .   .    x       -5\n"
+    EXPECT_NE(r.out.find("\nMoon     Virgo        0°39′     1  .   .   night  .    .    .   .    x       -5\n"
                          "         precise: Leo\nMercury "),
               std::string::npos)
         << r.out;
@@ -1100,6 +1141,35 @@ TEST_F(CliTest, APlaceWithoutHouses) {
     r = Run({"--open", file.string(), "--format", "text", "--svg", (dir / "far.svg").string()});
     EXPECT_EQ(r.status, 1);
     EXPECT_FALSE(fs::exists(dir / "far.svg"));
+}
+
+// At the North Pole there are no angles or houses, and every output says so; the dignities,
+// receptions and aspects stand as anywhere else. No wheel without an Ascendant to draw it on.
+TEST_F(CliTest, AtThePoleEverythingButTheHouses) {
+    const auto pole = With(WorkedRun(), "--lat", "90:0N");
+    Result r = Run(With(pole, "--format", "json"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto json = nlohmann::json::parse(r.out);
+    EXPECT_TRUE(json["angles"].is_null());
+    EXPECT_TRUE(json["houses"].is_null());
+    EXPECT_EQ(json["sect"], "day");
+    EXPECT_EQ(json["aspects"].size(), 13u);
+    EXPECT_EQ(json["receptions"].size(), 2u);
+    for (const auto& body : json["bodies"]) {
+        EXPECT_TRUE(body["house"].is_null()) << body["name"];
+        if (body["name"] == "Mercury") EXPECT_EQ(body["essential"]["score"], 3);
+    }
+
+    r = Run(With(pole, "--format", "text"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("Mercury  Cancer      17°32′     -  .   .   .      x    x"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Ascendant  -\nMidheaven  -\nHouses     none at the poles"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Aspects\n  Sun      conjunction Mercury  orb 6°00′\n"), std::string::npos) << r.out;
+
+    r = Run(With(pole, "--svg", (dir / "pole.svg").string()));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("no houses"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(dir / "pole.svg"));
 }
 
 TEST_F(CliTest, WheelAsSvg) {

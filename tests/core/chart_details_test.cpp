@@ -23,9 +23,9 @@ ChartState RunWorkedBirth(FormValues form = testing::WorkedBirthForm(), Engine e
 TEST(ChartDetails, WorkedBirth) {
     const Result<ChartDetails> details = ComputeChartDetails(RunWorkedBirth(), HouseSystem::WholeSign, Engine::Defined);
     ASSERT_TRUE(details) << details.error().message;
-    EXPECT_NEAR(details->houses.ascendantDeg, 181.694462, 1e-5);
-    EXPECT_NEAR(details->houses.midheavenDeg, 91.958750, 1e-5);
-    EXPECT_EQ(details->houses.cuspsDeg[0], 180.0);
+    EXPECT_NEAR(details->houses->ascendantDeg, 181.694462, 1e-5);
+    EXPECT_NEAR(details->houses->midheavenDeg, 91.958750, 1e-5);
+    EXPECT_EQ(details->houses->cuspsDeg[0], 180.0);
     EXPECT_EQ(details->sect, Sect::Day);
     const PerBody<int> houses = {{10, 12, 10, 9, 1, 12, 12, 2, 3, 1}};
     EXPECT_EQ(details->house, houses);
@@ -58,6 +58,53 @@ TEST(ChartDetails, TheMoonsPreciseSignWhereTheEnginesDisagree) {
     const ChartState precise = RunWorkedBirth(form, Engine::Precise);
     EXPECT_EQ(ComputeChartDetails(precise, HouseSystem::Placidus, Engine::Precise)->preciseSign,
               PerBody<std::optional<Sign>>{});
+}
+
+// At a pole there is no Ascendant and so no houses; everything else stands: the dignities,
+// the receptions and the aspects (which need only the longitudes), and the sect from the
+// Sun's side of the equator (the worked birth's Sun in Cancer: north of it). A minute short
+// of the pole the houses are back; a minute beyond it the place is an error.
+TEST(ChartDetails, AtThePolesEverythingButTheHouses) {
+    const ChartState worked = RunWorkedBirth();
+    const Result<ChartDetails> reference = ComputeChartDetails(worked, HouseSystem::Placidus, Engine::Defined);
+    ASSERT_TRUE(reference) << reference.error().message;
+    struct Case {
+        const char* what;
+        int latDeg, latMin;
+        bool north;
+        bool houses;
+        Sect sect;
+    };
+    const Case cases[] = {
+        {"the North Pole", 90, 0, true, false, Sect::Day},
+        {"the South Pole", 90, 0, false, false, Sect::Night},
+        {"a minute short of the North Pole", 89, 59, true, true, Sect::Day},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ChartState state = worked;
+        state.birth.LatDeg = static_cast<std::int16_t>(c.latDeg);
+        state.birth.LatMin = static_cast<std::int16_t>(c.latMin);
+        state.birth.IsNorth = c.north ? kTrue : kFalse;
+        const Result<ChartDetails> details = ComputeChartDetails(state, HouseSystem::Placidus, Engine::Defined);
+        ASSERT_TRUE(details) << details.error().message;
+        EXPECT_EQ(details->houses.has_value(), c.houses);
+        for (const Body body : kBodies) {
+            if (c.houses) {
+                EXPECT_GE(details->house[body], 1);
+            } else {
+                EXPECT_EQ(details->house[body], 0) << BodyName(body);
+            }
+        }
+        EXPECT_EQ(details->sect, c.sect);
+        EXPECT_EQ(details->aspects, reference->aspects);
+        EXPECT_EQ(details->receptions, reference->receptions);
+        EXPECT_EQ(details->dignities[Body::Mercury].dignities->score, 3);
+    }
+    ChartState beyond = worked;
+    beyond.birth.LatDeg = 90;
+    beyond.birth.LatMin = 1;
+    EXPECT_FALSE(ComputeChartDetails(beyond, HouseSystem::Placidus, Engine::Defined));
 }
 
 TEST(ChartDetails, APlaceWithoutHousesIsAnError) {

@@ -44,9 +44,9 @@ TEST(ChartWheel, TheWheelTakesTheDetailsAsTheyAre) {
     const WheelChart chart = WheelChartOf(details);
     EXPECT_EQ(chart.longitudesDeg, details.longitudesDeg);
     EXPECT_EQ(chart.houses, details.house);
-    EXPECT_EQ(chart.ascendantDeg, details.houses.ascendantDeg);
-    EXPECT_EQ(chart.midheavenDeg, details.houses.midheavenDeg);
-    EXPECT_EQ(chart.cuspsDeg[9], details.houses.cuspsDeg[9]);
+    EXPECT_EQ(chart.ascendantDeg, details.houses->ascendantDeg);
+    EXPECT_EQ(chart.midheavenDeg, details.houses->midheavenDeg);
+    EXPECT_EQ(chart.cuspsDeg[9], details.houses->cuspsDeg[9]);
     EXPECT_EQ(chart.aspects, details.aspects);
     // The bodies' titles carry their houses.
     EXPECT_EQ(LayOutWheel(chart, 600).bodies[Body::Sun].title, "Sun 23°33′ Cancer, house 10");

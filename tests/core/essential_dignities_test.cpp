@@ -111,6 +111,91 @@ TEST(EssentialDignities, RulersAtBoundaries) {
     }
 }
 
+// The triplicity rulers of Dorotheus, Carmen Astrologicum I.1 (Pingree's translation): fire
+// the Sun by day, Jupiter by night, Saturn participating; earth Venus, the Moon, Mars; air
+// Saturn, Mercury, Jupiter; water Venus, Mars, the Moon. One case per element and sect, each
+// ruler placed in the element's middle sign (15°); only the ruler of the chart's sect scores.
+TEST(EssentialDignities, TriplicityRulersByDayAndByNight) {
+    struct Case {
+        const char* element;
+        double longitudeDeg;
+        Body day, night, participating;
+        Sect sect;
+    };
+    const Case cases[] = {
+        {"fire (Leo)", 135.0, Body::Sun, Body::Jupiter, Body::Saturn, Sect::Day},
+        {"fire (Leo)", 135.0, Body::Sun, Body::Jupiter, Body::Saturn, Sect::Night},
+        {"earth (Virgo)", 165.0, Body::Venus, Body::Moon, Body::Mars, Sect::Day},
+        {"earth (Virgo)", 165.0, Body::Venus, Body::Moon, Body::Mars, Sect::Night},
+        {"air (Libra)", 195.0, Body::Saturn, Body::Mercury, Body::Jupiter, Sect::Day},
+        {"air (Libra)", 195.0, Body::Saturn, Body::Mercury, Body::Jupiter, Sect::Night},
+        {"water (Scorpio)", 225.0, Body::Venus, Body::Mars, Body::Moon, Sect::Day},
+        {"water (Scorpio)", 225.0, Body::Venus, Body::Mars, Body::Moon, Sect::Night},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.element) + (c.sect == Sect::Day ? " by day" : " by night"));
+        const PlaceRulers place = RulersAt(c.longitudeDeg);
+        EXPECT_EQ(place.triplicityDayRuler, c.day);
+        EXPECT_EQ(place.triplicityNightRuler, c.night);
+        EXPECT_EQ(place.triplicityParticipatingRuler, c.participating);
+        const struct {
+            Body body;
+            TriplicityRole role;
+            bool scored;
+        } rulers[] = {{c.day, TriplicityRole::Day, c.sect == Sect::Day},
+                      {c.night, TriplicityRole::Night, c.sect == Sect::Night},
+                      {c.participating, TriplicityRole::Participating, false}};
+        for (const auto& r : rulers) {
+            const std::optional<EssentialDignities> d = DignitiesOf(r.body, c.longitudeDeg, c.sect);
+            ASSERT_TRUE(d.has_value());
+            EXPECT_EQ(d->triplicity, r.role) << BodyName(r.body);
+            EXPECT_EQ(d->triplicityScored, r.scored) << BodyName(r.body);
+        }
+    }
+}
+
+// The Egyptian terms as Ptolemy lists them, Tetrabiblos I.20, the table of the terms
+// "according to the Egyptians" (Robbins's Loeb translation, 1940), typed here as the table
+// gives them: each sign's five rulers with the number of degrees each holds, in order from
+// 0° of the sign. Every half degree of the zodiac is checked against it.
+TEST(EssentialDignities, TermsAgreeWithThePublishedEgyptianTable) {
+    struct Listed {
+        Body ruler;
+        int degrees;
+    };
+    constexpr Body Sa = Body::Saturn, Ju = Body::Jupiter, Ma = Body::Mars, Ve = Body::Venus, Me = Body::Mercury;
+    const Listed table[12][5] = {
+        {{Ju, 6}, {Ve, 6}, {Me, 8}, {Ma, 5}, {Sa, 5}},   // Aries
+        {{Ve, 8}, {Me, 6}, {Ju, 8}, {Sa, 5}, {Ma, 3}},   // Taurus
+        {{Me, 6}, {Ju, 6}, {Ve, 5}, {Ma, 7}, {Sa, 6}},   // Gemini
+        {{Ma, 7}, {Ve, 6}, {Me, 6}, {Ju, 7}, {Sa, 4}},   // Cancer
+        {{Ju, 6}, {Ve, 5}, {Sa, 7}, {Me, 6}, {Ma, 6}},   // Leo
+        {{Me, 7}, {Ve, 10}, {Ju, 4}, {Ma, 7}, {Sa, 2}},  // Virgo
+        {{Sa, 6}, {Me, 8}, {Ju, 7}, {Ve, 7}, {Ma, 2}},   // Libra
+        {{Ma, 7}, {Ve, 4}, {Me, 8}, {Ju, 5}, {Sa, 6}},   // Scorpio
+        {{Ju, 12}, {Ve, 5}, {Me, 4}, {Sa, 5}, {Ma, 4}},  // Sagittarius
+        {{Me, 7}, {Ju, 7}, {Ve, 8}, {Sa, 4}, {Ma, 4}},   // Capricorn
+        {{Me, 7}, {Ve, 6}, {Ju, 7}, {Ma, 5}, {Sa, 5}},   // Aquarius
+        {{Ve, 12}, {Ju, 4}, {Me, 3}, {Ma, 9}, {Sa, 2}},  // Pisces
+    };
+    for (int sign = 0; sign < 12; ++sign) {
+        int from = 0;
+        for (const Listed& term : table[sign]) {
+            for (double degree = from; degree < from + term.degrees; degree += 0.5) {
+                const double longitudeDeg = 30.0 * sign + degree;
+                const PlaceRulers place = RulersAt(longitudeDeg);
+                EXPECT_EQ(place.termRuler, term.ruler) << longitudeDeg;
+                EXPECT_EQ(place.termEndDegree, from + term.degrees) << longitudeDeg;
+                if (term.ruler != Body::Sun) {
+                    EXPECT_TRUE(DignitiesOf(term.ruler, longitudeDeg, Sect::Day)->term) << longitudeDeg;
+                }
+            }
+            from += term.degrees;
+        }
+        EXPECT_EQ(from, 30) << "sign " << sign;
+    }
+}
+
 TEST(EssentialDignities, RulersOfASign) {
     const PlaceRulers libra = RulersAt(183.04);
     EXPECT_EQ(libra.domicileRuler, Body::Venus);
@@ -145,6 +230,19 @@ TEST(Sect, SunAboveTheHorizonOnTheEclipticIsDay) {
     };
     for (const Case& c : cases) EXPECT_EQ(SectOf(c.sunDeg, c.ascendantDeg), c.expected) << c.what;
     EXPECT_EQ(SectName(Sect::Day), "day");
+
+    // At a pole: day while the Sun stands on the pole's side of the equator.
+    const struct {
+        double sunDeg;
+        bool northPole;
+        Sect expected;
+    } poles[] = {
+        {90.0, true, Sect::Day},    {90.0, false, Sect::Night}, {270.0, true, Sect::Night}, {270.0, false, Sect::Day},
+        {0.0, true, Sect::Night},   {0.0, false, Sect::Night},  {180.0, true, Sect::Night}, {180.0, false, Sect::Night},
+        {0.01, true, Sect::Day},    {179.99, true, Sect::Day},  {180.01, false, Sect::Day}, {359.99, false, Sect::Day},
+        {-10.0, false, Sect::Day},
+    };
+    for (const auto& p : poles) EXPECT_EQ(SectAtPole(p.sunDeg, p.northPole), p.expected) << p.sunDeg << " " << p.northPole;
     EXPECT_EQ(SectName(Sect::Night), "night");
 }
 

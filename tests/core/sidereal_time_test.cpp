@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <random>
+#include <vector>
 
 #include "engine/houses.h"
 
@@ -32,14 +33,19 @@ TEST(SiderealTime, TheWorkedExamples) {
 }
 
 // Against the library's own sidereal time (the right ascension of the meridian of
-// swe_houses_ex2 at Greenwich) and true obliquity (SE_ECL_NUT), at random instants over
-// 1901..2049, the span where both use the IAU 2006 sidereal time.
+// swe_houses_ex2 at Greenwich) and true obliquity (SE_ECL_NUT), at random instants over the
+// supported years 1901..2050 and at their ends; from 2050 the library's sidereal time is a
+// long-term model of its own, which must be followed there too.
 TEST(SiderealTime, AgreesWithTheEphemerisLibrary) {
     std::mt19937_64 random(12);
-    std::uniform_real_distribution<double> instant(JulianDayUt(1901, 1, 1, 0, 0), JulianDayUt(2049, 12, 31, 23, 59));
+    std::uniform_real_distribution<double> instant(JulianDayUt(1901, 1, 1, 0, 0), JulianDayUt(2050, 12, 31, 23, 59));
+    std::vector<double> instants = {JulianDayUt(1901, 1, 1, 0, 0),    JulianDayUt(2049, 11, 30, 23, 59),
+                                    JulianDayUt(2049, 12, 1, 0, 0),   JulianDayUt(2049, 12, 31, 23, 59),
+                                    JulianDayUt(2050, 1, 1, 0, 0),    JulianDayUt(2050, 1, 1, 0, 2),
+                                    JulianDayUt(2050, 6, 30, 12, 0),  JulianDayUt(2050, 12, 31, 23, 59)};
+    for (int i = 0; i < 2000; ++i) instants.push_back(instant(random));
     double worstSiderealArcsec = 0, worstObliquityArcsec = 0;
-    for (int i = 0; i < 2000; ++i) {
-        const double jd = instant(random);
+    for (const double jd : instants) {
         const SkyOrientation sky = SkyOrientationAt(jd);
         double cusps[13], angles[10], nutation[6];
         char error[AS_MAXCH];

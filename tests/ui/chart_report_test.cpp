@@ -70,6 +70,28 @@ TEST_F(ChartReportTest, ExportedPdfHoldsTheWholeReportAsText) {
     ExpectWholeReport(PdfText(path));
 }
 
+// At a pole: the table and the reading as always, the houses said to be absent, and no
+// wheel drawn on made-up angles.
+TEST_F(ChartReportTest, AtThePoleTheReportHasNoHousesAndNoWheel) {
+    ChartState state;
+    FormValues form = zodiara::testing::WorkedBirthForm();
+    form.latDegText = "90", form.latMinText = "0";
+    ASSERT_FALSE(RunCalculation(form, state, reading.sink()));
+    Result<ChartDetails> details = ComputeChartDetails(state, HouseSystem::Placidus, Engine::Defined);
+    ASSERT_TRUE(details) << details.error().message;
+    content.birth = state.birth;
+    content.details = *details;
+    const QString path = dir.filePath(QStringLiteral("pole.pdf"));
+    dialogs.fileAnswers = {path};
+    ExportChartReportPdf(nullptr, dialogs, content);
+    EXPECT_TRUE(dialogs.messages.empty());
+    const QString text = PdfText(path);
+    EXPECT_TRUE(text.contains(QStringLiteral("none at the poles"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Essential dignities")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Mars is in Libra Detriment")));
+    EXPECT_FALSE(text.contains(QChar(0x2609))) << "no wheel, so no Sun symbol";
+}
+
 TEST_F(ChartReportTest, PrintsThroughThePrintDialog) {
     PrintChartReport(nullptr, dialogs, content);  // cancelled
     EXPECT_EQ(dialogs.printRequests, 1);

@@ -84,7 +84,7 @@ TEST_F(ChartWindowLayoutTest, CuspTableUnderTheDignities) {
     ASSERT_NE(chart, nullptr);
     chart->chooseHouseSystem(HouseSystem::Placidus);
     ASSERT_TRUE(chart->details().has_value());
-    const auto& cusps = chart->details()->houses.cuspsDeg;
+    const auto& cusps = chart->details()->houses->cuspsDeg;
     const QAbstractItemModel* model = in<QTableView>(chart, "tblCusps")->model();
     ASSERT_EQ(model->rowCount(), 6);
     for (int house = 1; house <= 12; ++house) {

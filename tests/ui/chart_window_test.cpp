@@ -235,7 +235,7 @@ TEST_F(ChartWindowTest, HouseSystemChoiceRecomputesAndIsRemembered) {
 
     std::vector<HouseSystem> shown;
     QObject::connect(chart, &ChartWindow::detailsChanged, chart,
-                     [&shown](const ChartDetails& details) { shown.push_back(details.houses.system); });
+                     [&shown](const ChartDetails& details) { shown.push_back(details.houses->system); });
     pickSystem(chart, QStringLiteral("Placidus"));
     // Moon at 152.7°: past the Placidus 11th cusp (125.48°), short of the 12th (155.80°).
     EXPECT_EQ(cell(chart, Body::Moon, Column::HouseColumn), QStringLiteral("11"));
@@ -303,6 +303,30 @@ TEST_F(ChartWindowTest, SystemsWithoutHousesNearThePoleSayWhatIsShown) {
         EXPECT_EQ(chart->chartText().contains(QLatin1String(c.notice)), true);
         EXPECT_EQ(table(chart)->model()->rowCount(), 10);
     }
+}
+
+// At the North Pole there are no angles or houses: the table stands without its house
+// column's numbers, the window says so, and the wheel shows nothing rather than a chart
+// drawn on made-up angles.
+TEST_F(ChartWindowTest, AtThePoleTheTableStandsWithoutHouses) {
+    enterWorkedBirth();
+    box("txtLatD")->clear();
+    type("txtLatD", QStringLiteral("90"));
+    box("txtLatM")->clear();
+    type("txtLatM", QStringLiteral("0"));
+    calculate();
+    ChartWindow* chart = openChart();
+    ASSERT_NE(chart, nullptr);
+    pickSystem(chart, QStringLiteral("Placidus"));
+    EXPECT_EQ(table(chart)->model()->rowCount(), 10);
+    EXPECT_EQ(cell(chart, Body::Sun, Column::HouseColumn), QString());
+    EXPECT_EQ(cell(chart, Body::Mercury, Column::ScoreColumn), QStringLiteral("+3"));
+    EXPECT_EQ(label(chart, "lblAscendant"), QStringLiteral("-"));
+    EXPECT_EQ(label(chart, "lblSect"), QStringLiteral("Day chart"));
+    EXPECT_TRUE(chart->chartText().contains(QStringLiteral("Houses\tnone at the poles"))) << chart->chartText().toStdString();
+    auto* wheel = qobject_cast<WheelView*>(chart->wheel());
+    ASSERT_NE(wheel, nullptr);
+    EXPECT_FALSE(wheel->hasChart());
 }
 
 // A new calculation (a changed birth, the other engine, a file opened) shows in the window
@@ -494,7 +518,7 @@ TEST_F(ChartWindowTest, WheelTakesThePlaceBesideTheDetailsAndHearsOfEveryChart) 
     int charts = 0;
     QObject::connect(chart, &ChartWindow::detailsChanged, second, [&charts, second](const ChartDetails& details) {
         ++charts;
-        second->setText(QString::number(details.houses.ascendantDeg));
+        second->setText(QString::number(details.houses->ascendantDeg));
     });
     pickSystem(chart, QStringLiteral("Equal"));
     button("cmdBack")->click();

@@ -38,10 +38,14 @@ static_assert(RowsInOrder(), "one row per house system, in the order of the enum
 
 const HouseSystemRow& RowOf(HouseSystem system) { return kHouseSystemRows[static_cast<std::size_t>(system)]; }
 
-constexpr bool MayFailNearPoles(HouseSystem system) {
-    return system == HouseSystem::Placidus || system == HouseSystem::Koch;
+// The systems that divide the four quadrants between the angles: their cusps 1, 4, 7 and 10
+// are the Ascendant, the lower meridian, the Descendant and the Midheaven.
+constexpr bool IsQuadrantSystem(HouseSystem system) {
+    return system == HouseSystem::Placidus || system == HouseSystem::Koch || system == HouseSystem::Regiomontanus ||
+           system == HouseSystem::Campanus || system == HouseSystem::Porphyry;
 }
 constexpr HouseSystem kPolarFallback = HouseSystem::Porphyry;
+constexpr double kAngleMatchDeg = 1e-6;
 
 constexpr double kMaxLatitudeDeg = 90.0;
 constexpr double kMaxLongitudeDeg = 180.0;
@@ -74,6 +78,25 @@ std::optional<LibraryHouses> AskLibrary(const LocalSky& sky, double latitudeDeg,
     }
     if (!std::isfinite(result.ascendantDeg) || !std::isfinite(result.midheavenDeg)) return std::nullopt;
     return result;
+}
+
+// Quadrant cusps a chart can show: the angles on cusps 1, 4, 7 and 10, and the twelve cusps
+// in order forward through the zodiac, each house between its cusp and the next. Inside the
+// polar circles Regiomontanus and Campanus can give cusps running backwards with the
+// Midheaven on cusp 4; Placidus and Koch may have no cusps at all.
+bool InOrderFromTheAngles(const std::array<double, kHouseCount>& cuspsDeg, double ascendantDeg, double midheavenDeg) {
+    const auto near = [](double a, double b) { return std::fabs(std::remainder(a - b, kZodiacLengthDeg)) < kAngleMatchDeg; };
+    if (!near(cuspsDeg[0], ascendantDeg) || !near(cuspsDeg[3], midheavenDeg + kZodiacLengthDeg / 2) ||
+        !near(cuspsDeg[6], ascendantDeg + kZodiacLengthDeg / 2) || !near(cuspsDeg[9], midheavenDeg)) {
+        return false;
+    }
+    double aroundDeg = 0.0;  // the forward arcs from each cusp to the next, once round: one turn
+    for (std::size_t house = 0; house < kHouseCount; ++house) {
+        const double arcDeg = NormalizedLongitudeDeg(cuspsDeg[(house + 1) % kHouseCount] - cuspsDeg[house]);
+        if (!(arcDeg > 0.0)) return false;
+        aroundDeg += arcDeg;
+    }
+    return std::fabs(aroundDeg - kZodiacLengthDeg) < kAngleMatchDeg;
 }
 
 }  // namespace
@@ -119,9 +142,11 @@ std::optional<HouseCusps> ComputeHouses(double julianDayUt, double latitudeDeg, 
         }
     } else if (system != HouseSystem::Porphyry) {
         const std::optional<LibraryHouses> computed = AskLibrary(sky, latitudeDeg, system);
-        if (computed) {
+        const bool shown = computed && (!IsQuadrantSystem(system) ||
+                                        InOrderFromTheAngles(computed->cuspsDeg, result.ascendantDeg, result.midheavenDeg));
+        if (shown) {
             result.cuspsDeg = computed->cuspsDeg;
-        } else if (MayFailNearPoles(system)) {
+        } else if (IsQuadrantSystem(system)) {
             result.fallback = kPolarFallback;  // the Porphyry cusps are in place already
         } else {
             return std::nullopt;

@@ -4,9 +4,12 @@
 // sidereal_time.h (apparent sidereal time, true obliquity of date).
 //
 // The moment is one Universal Time, given as a Julian day (UT); the place is a geographic
-// latitude and longitude in degrees, North and East positive. Placidus and Koch have no
-// solution near the poles (where some degrees of the ecliptic never rise or set): there the
-// cusps are Porphyry's and the result says so.
+// latitude and longitude in degrees, North and East positive. The quadrant systems (Placidus,
+// Koch, Regiomontanus, Campanus, Porphyry) always give cusps running forward through the
+// zodiac from cusp 1 on the Ascendant, with cusp 10 on the Midheaven. Where a system cannot
+// (near the poles, where some degrees of the ecliptic never rise or set, Placidus and Koch
+// have no cusps, and Regiomontanus and Campanus at times give them backwards from the lower
+// meridian) the cusps are Porphyry's and the result says so.
 //
 // Threads: the ephemeris library keeps its state per thread (see precise.h); several threads
 // may compute houses at once.
@@ -54,11 +57,10 @@ double JulianDayUt(int year, int month, int day, int hour, int minute);
 // Angles and cusps. The angles are the same whatever the system: the Midheaven the ecliptic
 // point on the upper meridian, the Ascendant the one on the eastern horizon (within the polar
 // circles, the intersection east of the Midheaven). Whole sign: cusp 1 at 0° of the
-// Ascendant's sign, then every 30°. Within the polar circles Regiomontanus and Campanus cusps
-// are the library's, whose tenth cusp is then the lower meridian. Empty
-// when the latitude is outside -90..90 (or ±90 itself, where there is no horizon to speak of),
-// the longitude outside -180..180, a value is not finite, or the library reports an error
-// other than the polar case.
+// Ascendant's sign, then every 30°. Empty when the latitude is outside -90..90 (or ±90
+// itself, where there is no horizon to speak of), the longitude outside -180..180, a value is
+// not finite, or the library reports an error for Porphyry or a system other than the quadrant
+// ones.
 std::optional<HouseCusps> ComputeHouses(double julianDayUt, double latitudeDeg, double longitudeDeg, HouseSystem system);
 
 // The same at the moment's Universal Time and place.

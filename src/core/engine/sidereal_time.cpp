@@ -1,5 +1,7 @@
 #include "engine/sidereal_time.h"
 
+#include <swephexp.h>
+
 #include <cmath>
 
 #include "engine/angles.h"
@@ -10,6 +12,7 @@
 namespace zodiara {
 namespace {
 
+constexpr double kDegreesPerHour = 15.0;
 
 double ArgumentRad(const data::FundamentalArgument& a, double t) {
     return (a.constantDeg + t * (a.perCenturyDeg + t * a.perCenturySquaredDeg) + t * t * t / a.centuriesCubedPerDeg) *
@@ -53,12 +56,22 @@ double MeanSiderealTimeDeg(double julianDayUt, double t) {
     return kFullCircleDeg * turns + polynomialArcsec / kArcsecPerDegree;
 }
 
+// The library uses the same IAU 2006 sidereal time up to the start of 2050 and a long-term
+// model of its own from then on; from a month before that its own function is asked, which
+// is right on either side (only slower).
+constexpr double kLibraryModelFromJd = 2469807.5 - 31.0;  // 1 December 2049, 0h UT
+
 }  // namespace
 
 SkyOrientation SkyOrientationAt(double julianDayUt) {
     const double t = (julianDayUt - kJ2000) / kDaysPerCentury;
     const Nutation nutation = NutationAt(t);
     const double trueObliquityDeg = MeanObliquityArcsec(t) / kArcsecPerDegree + nutation.obliquityDeg;
+    if (julianDayUt >= kLibraryModelFromJd) {
+        // The library's own sidereal time for this obliquity and nutation, in hours.
+        const double siderealHours = swe_sidtime0(julianDayUt, trueObliquityDeg, nutation.longitudeDeg);
+        return {NormalizedLongitudeDeg(siderealHours * kDegreesPerHour), trueObliquityDeg};
+    }
     const double equationOfEquinoxesDeg = nutation.longitudeDeg * std::cos(trueObliquityDeg * kDegToRad);
     return {NormalizedLongitudeDeg(MeanSiderealTimeDeg(julianDayUt, t) + equationOfEquinoxesDeg), trueObliquityDeg};
 }

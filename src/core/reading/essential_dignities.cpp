@@ -100,6 +100,13 @@ Sect SectOf(double sunLongitudeDeg, double ascendantDeg) {
     return NormalizedLongitudeDeg(sunLongitudeDeg - ascendantDeg) >= kHalfCircleDeg ? Sect::Day : Sect::Night;
 }
 
+Sect SectAtPole(double sunLongitudeDeg, bool northPole) {
+    const double longitudeDeg = NormalizedLongitudeDeg(sunLongitudeDeg);
+    const bool northOfEquator = longitudeDeg > 0.0 && longitudeDeg < kHalfCircleDeg;
+    const bool southOfEquator = longitudeDeg > kHalfCircleDeg;
+    return (northPole ? northOfEquator : southOfEquator) ? Sect::Day : Sect::Night;
+}
+
 std::string_view SectName(Sect sect) { return sect == Sect::Day ? "day" : "night"; }
 
 std::string_view TriplicityRoleName(TriplicityRole role) {

@@ -27,6 +27,11 @@ enum class Sect { Day, Night };
 // (sunLongitude - ascendant) mod 360 >= 180. Otherwise night.
 Sect SectOf(double sunLongitudeDeg, double ascendantDeg);
 
+// At a pole the horizon is the celestial equator: day when the Sun stands on the pole's side
+// of it (north of the equator, longitude in (0, 180), at the North Pole; south of it at the
+// South Pole). On the equator itself, night.
+Sect SectAtPole(double sunLongitudeDeg, bool northPole);
+
 // "day", "night".
 std::string_view SectName(Sect sect);
 

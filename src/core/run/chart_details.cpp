@@ -1,5 +1,6 @@
 #include "run/chart_details.h"
 
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -11,6 +12,8 @@ namespace {
 
 constexpr double kMinutesPerDegree = 60.0;
 constexpr const char* kNoUniversalTime = "The birth's date or time does not exist in Universal Time.";
+constexpr double kPoleLatitudeDeg = 90.0;
+constexpr double kMaxLongitudeDeg = 180.0;
 
 double SignedDegrees(std::int16_t degrees, std::int16_t minutes, bool positive) {
     const double magnitude = degrees + minutes / kMinutesPerDegree;
@@ -30,15 +33,21 @@ double LongitudeDeg(const BirthData& birth) {
 Result<ChartDetails> ComputeChartDetails(const BirthData& birth, const Moment& moment,
                                          const PerBody<double>& longitudesDeg, HouseSystem system, Engine engine) {
     const std::optional<HouseCusps> houses = ComputeHouses(moment, system);
-    if (!houses) return Error{"The birth place has no houses: its latitude or longitude is out of range."};
+    const bool atAPole = std::fabs(moment.latitudeDeg) == kPoleLatitudeDeg && std::fabs(moment.longitudeDeg) <= kMaxLongitudeDeg;
+    if (!houses && !atAPole) {
+        return Error{"The birth place has no houses: its latitude or longitude is out of range."};
+    }
 
     Result<ChartDetails> result(std::in_place);  // filled where it stands, not copied on return
     ChartDetails& details = *result;
     details.longitudesDeg = longitudesDeg;
-    details.houses = *houses;
-    details.sect = SectOf(longitudesDeg[Body::Sun], houses->ascendantDeg);
+    details.houses = houses;
+    details.sect = houses ? SectOf(longitudesDeg[Body::Sun], houses->ascendantDeg)
+                          : SectAtPole(longitudesDeg[Body::Sun], latitudeDeg > 0);
     details.dignities = DignityTable(longitudesDeg, details.sect);
-    for (const Body body : kBodies) details.house[body] = HouseOf(longitudesDeg[body], houses->cuspsDeg);
+    if (houses) {
+        for (const Body body : kBodies) details.house[body] = HouseOf(longitudesDeg[body], houses->cuspsDeg);
+    }
     details.receptions = MutualReceptions(longitudesDeg);
     details.aspects = FindAspects(longitudesDeg);
     if (engine == Engine::Defined) {

@@ -8,6 +8,7 @@
 // Nothing here changes the reading.
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "chart/birth_data.h"
@@ -25,14 +26,18 @@ namespace zodiara {
 
 struct ChartDetails {
     PerBody<double> longitudesDeg;             // of the engine in use, [0, 360)
-    HouseCusps houses;                         // angles, cusps, the system asked for, any fallback
+    std::optional<HouseCusps> houses;          // angles, cusps, the system asked for, any fallback;
+                                               // none at the poles, which have no Ascendant
     Sect sect = Sect::Day;
     PerBody<DignityRow> dignities;             // the rulers of each place, the body's dignities and score
-    PerBody<int> house{};                      // 1..12
+    PerBody<int> house{};                      // 1..12; 0 where there are no houses
     std::vector<MutualReception> receptions;   // earlier body first, pairs in body order
     std::vector<Aspect> aspects;               // in body order
     PerBody<std::optional<Sign>> preciseSign;  // only where the precise engine's sign differs
 };
+
+// Said where the angles and houses would stand, at a pole.
+inline constexpr std::string_view kNoHousesAtThePoles = "none at the poles, which have no Ascendant";
 
 // The birth place in signed decimal degrees: North and East positive.
 double LatitudeDeg(const BirthData& birth);
@@ -40,8 +45,10 @@ double LongitudeDeg(const BirthData& birth);
 
 // The details of a chart whose bodies stand at the given longitudes. With the defined engine
 // the precise engine is asked for the bodies whose sign may differ; with the precise engine
-// no sign is in doubt. An error when the place has no houses (a latitude or longitude out of
-// range).
+// no sign is in doubt. At the poles (latitude ±90°) there are no angles and no houses: the
+// rest is worked out all the same, the sect from the Sun's declination (above the horizon
+// when on the pole's side of the equator). An error when the latitude or longitude is out of
+// range.
 Result<ChartDetails> ComputeChartDetails(const BirthData& birth, const Moment& moment,
                                          const PerBody<double>& longitudesDeg, HouseSystem system, Engine engine);
 

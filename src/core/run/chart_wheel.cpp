@@ -8,10 +8,12 @@ WheelChart WheelChartOf(const ChartDetails& details) {
     WheelChart chart;
     chart.longitudesDeg = details.longitudesDeg;
     chart.houses = details.house;
-    chart.ascendantDeg = details.houses.ascendantDeg;
-    chart.midheavenDeg = details.houses.midheavenDeg;
-    for (std::size_t i = 0; i < chart.cuspsDeg.size() && i < details.houses.cuspsDeg.size(); ++i) {
-        chart.cuspsDeg[i] = details.houses.cuspsDeg[i];
+    if (const auto& houses = details.houses) {
+        chart.ascendantDeg = houses->ascendantDeg;
+        chart.midheavenDeg = houses->midheavenDeg;
+        for (std::size_t i = 0; i < chart.cuspsDeg.size() && i < houses->cuspsDeg.size(); ++i) {
+            chart.cuspsDeg[i] = houses->cuspsDeg[i];
+        }
     }
     chart.aspects = details.aspects;
     return chart;

@@ -10,7 +10,8 @@
 
 namespace zodiara {
 
-// The longitudes, houses, angles, cusps and aspects of the details.
+// The longitudes, houses, angles, cusps and aspects of the details. A chart without houses
+// (at a pole) has no wheel: its angles and cusps here are all 0.
 WheelChart WheelChartOf(const ChartDetails& details);
 
 // "peregrine, score −5", "domicile, triplicity (night), term, score +10", "no traditional
