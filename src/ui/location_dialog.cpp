@@ -165,6 +165,25 @@ void LocationDialog::showPlaces(const std::vector<Place>& places) {
     fitToList();
 }
 
+void LocationDialog::showMatches(const PlaceMatches& matches) {
+    if (!matches.places.empty() || matches.candidates.empty()) {
+        showPlaces(matches.places);
+        return;
+    }
+    showPlaces(matches.candidates);
+    QStringList where;
+    for (const QString& part : {request_.state.trimmed(), request_.country.trimmed()})
+        if (!part.isEmpty()) where << QStringLiteral("\"%1\"").arg(part);
+    intro_->setText(QStringLiteral("No place named \"%1\" in %2 was found in the atlas. These places of that name "
+                                   "lie elsewhere: choose one only if it is the birth place, or search the web "
+                                   "for its latitude and longitude.")
+                        .arg(request_.city.trimmed(), where.join(QStringLiteral(", "))));
+    // Nothing is chosen for the user: Enter searches the web until a row is picked.
+    list_->setCurrentItem(nullptr);
+    list_->clearSelection();
+    updateButtons();
+}
+
 void LocationDialog::useSelectedPlace() {
     const int row = selectedRow();
     if (row < 0) return;
@@ -182,7 +201,11 @@ void LocationDialog::searchWeb() {
 }
 
 void LocationDialog::updateButtons() {
-    useButton_->setEnabled(selectedRow() >= 0);
+    const bool selected = selectedRow() >= 0;
+    useButton_->setEnabled(selected);
+    // Enter uses the selected place; with none it searches the web.
+    useButton_->setDefault(selected);
+    webButton_->setDefault(!selected);
 }
 
 void LocationDialog::openLink(const QString& address) {
@@ -246,7 +269,7 @@ LocationSearchHook MakeAtlasLocationSearch(QWidget* parent, UserDialogs& dialogs
         // Without atlas data the lookup stays silent, as any failure of the search does.
         if (search->atlas->isEmpty()) return;
         auto* dialog = new LocationDialog(request, *search->dialogs, search->parent);
-        dialog->showPlaces(search->atlas->search(request.city, request.state, request.country));
+        dialog->showMatches(search->atlas->find(request.city, request.state, request.country));
         dialog->open();
     };
 }

@@ -27,6 +27,9 @@ public:
 
     // Lists the places, each with its clock at the form's date and time, and selects the first.
     void showPlaces(const std::vector<Place>& places);
+    // Lists the places that match every part the form gives, or, with none, the places of that
+    // name elsewhere as candidates, none of them selected.
+    void showMatches(const PlaceMatches& matches);
 
 public slots:
     // Hands the selected place to the entry form and closes the window.
