@@ -17,9 +17,9 @@
 #include <cmath>
 #include <fmt/format.h>
 
+#include "birth_clock_text.h"
 #include "dialogs.h"
 #include "engine/houses.h"
-#include "places/time_zones.h"
 #include "run/chart_wheel.h"
 #include "storage/atomic_file.h"
 #include "wheel/wheel_layout.h"
@@ -48,13 +48,6 @@ QString BirthLines(const ChartReportContent& content) {
     const BirthData& b = content.birth;
     const QString month = b.Month >= 1 && b.Month <= 12 ? QString::fromLatin1(kMonths[std::size_t(b.Month - 1)])
                                                         : QString::number(b.Month);
-    QString zone = content.zone;
-    if (zone.isEmpty()) {
-        // The record keeps the offset with its sign reversed.
-        const int minutes = -(QString::fromStdString(b.ZoneHoursText).toInt() * 60 +
-                              QString::fromStdString(b.ZoneMinutesText).toInt());
-        zone = QString::fromStdString(places::FormatUtcOffset(minutes));
-    }
     const QString date = QStringLiteral("%1 %2 %3, %4:%5")
                              .arg(b.Day)
                              .arg(month)
@@ -72,9 +65,8 @@ QString BirthLines(const ChartReportContent& content) {
                                     .arg(b.LonDeg)
                                     .arg(b.LonMin, 2, 10, QLatin1Char('0'))
                                     .arg(b.IsEast ? QStringLiteral("East") : QStringLiteral("West"));
-    QString html = QStringLiteral("<p>Born %1, %2%3<br>").arg(date.toHtmlEscaped(), zone.toHtmlEscaped(),
-                                                               b.IsDaylightSaving ? QStringLiteral(", daylight saving")
-                                                                                  : QString());
+    QString html = QStringLiteral("<p>Born %1 local time<br>%2<br>")
+                       .arg(date.toHtmlEscaped(), BirthClockText(b, content.zoneIndex).toHtmlEscaped());
     if (!place.isEmpty()) html += place.join(QStringLiteral(", ")).toHtmlEscaped() + QStringLiteral(", ");
     html += coordinates + QStringLiteral("</p>");
     return html;

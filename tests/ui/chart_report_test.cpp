@@ -31,7 +31,7 @@ protected:
         ASSERT_FALSE(RunCalculation(zodiara::testing::WorkedBirthForm(), state, reading.sink()));
         Result<ChartDetails> details = ComputeChartDetails(state, HouseSystem::WholeSign, Engine::Defined);
         ASSERT_TRUE(details);
-        content = {state.birth, QStringLiteral("Eastern Standard Time,EST,-5.0"), *details, reading.document()};
+        content = {state.birth, zodiara::testing::WorkedBirthForm().zoneIndex, *details, reading.document()};
     }
 
     // The text of a PDF as pdftotext (poppler-utils) extracts it: only text drawn as text.
@@ -46,12 +46,15 @@ protected:
     }
 
     static void ExpectWholeReport(const QString& text) {
-        for (const char* expected : {"Ada Lovelace", "15 July 1980, 10:30", "Eastern Standard Time", "40°43′ North",
+        for (const char* expected : {"Ada Lovelace", "15 July 1980, 10:30",
+                                     "Eastern Standard Time (EST), UTC-5:00, no daylight saving; 15 July 1980, 15:30 UT",
+                                     "40°43′ North",
                                      "New York", "Essential dignities", "peregrine, score −5",
                                      "Ascendant 1°41′ Libra", "Mars is in Libra Detriment",
                                      "Planet Sun is in Peregrine state"}) {
             EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
         }
+        EXPECT_FALSE(text.contains(QStringLiteral("EST,-5.0"))) << "the raw zone list entry";
         // The wheel's symbols are text too.
         EXPECT_TRUE(text.contains(QChar(0x2609))) << "the Sun's symbol";
     }

@@ -113,7 +113,11 @@ TEST_F(ChartWindowTest, ReadingPanelOpensTheWorkedBirthsTable) {
     EXPECT_TRUE(chart->isVisible());
     EXPECT_TRUE(chart->isWindow());
     EXPECT_EQ(chart->windowModality(), Qt::NonModal);
-    EXPECT_TRUE(label(chart, "lblChartOf").startsWith(QStringLiteral("Ada Lovelace · 15 July 1980, 10:30 · New York")));
+    // The zone with its offset, the daylight-saving hour and Universal Time (10:30 EST is 15:30 UT).
+    EXPECT_TRUE(label(chart, "lblChartOf")
+                    .startsWith(QStringLiteral("Ada Lovelace · 15 July 1980, 10:30 · Eastern Standard Time (EST), "
+                                               "UTC-5:00, no daylight saving; 15 July 1980, 15:30 UT · New York")))
+        << label(chart, "lblChartOf").toStdString();
 
     const struct {
         Body body;
