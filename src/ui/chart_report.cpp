@@ -327,7 +327,7 @@ void ExportChartReportPdf(QWidget* parent, UserDialogs& dialogs, const ChartRepo
     request.save = true;
     request.title = QStringLiteral("Export PDF");
     const QString name = QString::fromStdString(content.birth.Name).trimmed();
-    request.initialName = (name.isEmpty() ? QStringLiteral("chart") : name) + QStringLiteral(".pdf");
+    request.initialName = PlainFileName(name, QStringLiteral("chart")) + QStringLiteral(".pdf");
     request.filter = QStringLiteral("PDF document (*.pdf)");
     request.defaultSuffix = QStringLiteral("pdf");
     const QString path = dialogs.chooseFile(parent, request);

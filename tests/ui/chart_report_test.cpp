@@ -74,6 +74,18 @@ TEST_F(ChartReportTest, ExportedPdfHoldsTheWholeReportAsText) {
     ExpectWholeReport(PdfText(path));
 }
 
+// The name offered is a plain file name: a birth's name with a path in it leads nowhere else.
+TEST_F(ChartReportTest, OffersAPlainFileNameWhateverTheBirthsName) {
+    for (const char* name : {"../../../elsewhere/evil", "/tmp/x", ".."}) {
+        content.birth.Name = name;
+        ExportChartReportPdf(nullptr, dialogs, content);  // cancelled
+    }
+    ASSERT_EQ(dialogs.fileRequests.size(), 3u);
+    EXPECT_EQ(dialogs.fileRequests[0].initialName, QStringLiteral("elsewhere-evil.pdf"));
+    EXPECT_EQ(dialogs.fileRequests[1].initialName, QStringLiteral("tmp-x.pdf"));
+    EXPECT_EQ(dialogs.fileRequests[2].initialName, QStringLiteral("chart.pdf"));
+}
+
 TEST_F(ChartReportTest, PrintsThroughThePrintDialog) {
     PrintChartReport(nullptr, dialogs, content);  // cancelled
     EXPECT_EQ(dialogs.printRequests, 1);
