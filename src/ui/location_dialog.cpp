@@ -174,10 +174,11 @@ void LocationDialog::showMatches(const PlaceMatches& matches) {
     QStringList where;
     for (const QString& part : {request_.state.trimmed(), request_.country.trimmed()})
         if (!part.isEmpty()) where << QStringLiteral("\"%1\"").arg(part);
-    intro_->setText(QStringLiteral("No place named \"%1\" in %2 was found in the atlas. These places of that name "
-                                   "lie elsewhere: choose one only if it is the birth place, or search the web "
-                                   "for its latitude and longitude.")
-                        .arg(request_.city.trimmed(), where.join(QStringLiteral(", "))));
+    const QString place = where.isEmpty() ? QString() : QStringLiteral(" in ") + where.join(QStringLiteral(", "));
+    intro_->setText(QStringLiteral("No place named \"%1\"%2 was found in the atlas. The nearest candidates are "
+                                   "listed: choose one only if it is the birth place, or search the web for its "
+                                   "latitude and longitude.")
+                        .arg(request_.city.trimmed(), place));
     // Nothing is chosen for the user: Enter searches the web until a row is picked.
     list_->setCurrentItem(nullptr);
     list_->clearSelection();

@@ -27,8 +27,9 @@ public:
 
     // Lists the places, each with its clock at the form's date and time, and selects the first.
     void showPlaces(const std::vector<Place>& places);
-    // Lists the places that match every part the form gives, or, with none, the places of that
-    // name elsewhere as candidates, none of them selected.
+    // Lists the places that match every part the form gives, or, with none, the nearest
+    // candidates (places of that name elsewhere, or of a name a letter or two away), none of
+    // them selected.
     void showMatches(const PlaceMatches& matches);
 
 public slots:

@@ -151,6 +151,9 @@ TEST(GeonamesAtlas, TextLookupMatchesEveryPartOrOffersCandidates) {
         {"en", "Toledo, Ohio, Spain", 0, "Toledo / Ohio / US"},
         {"en", "Birmingham, Alabama, UK", 0, "Birmingham / England / GB"},
         {"en", "New York, Narnia", 0, "New York / New York / US"},
+        // a name the atlas does not have: the names a slip of the keys away
+        {"en", "Pariss, France", 0, "Paris / Île-de-France Region / FR"},
+        {"en", "Sprngfield, IL", 0, "Springfield / Illinois / US"},
         // a postal code is a US state's only: "BY" is no code of Bavaria
         {"en", "Munich, BY", 0, "Munich / Bavaria / DE"},
         // the English names and those of the language asked for both match
@@ -308,6 +311,12 @@ TEST(Atlas, NamesInEveryLanguageMatchAndTheExactOnesComeFirst) {
     EXPECT_EQ(Names(none.candidates),
               (std::vector<std::string>{"München / Bayern", "Munich Heights / Ohio", "Munich Park / Ohio"}));
     EXPECT_TRUE(atlas.find({"Nowhere", "", "Germany", ""}).candidates.empty());
+    // A name no place has: those one or two letters away (one for a short name), in any language.
+    const PlaceMatches slip = atlas.find({"Munch", "", "", ""});
+    EXPECT_TRUE(slip.places.empty());
+    EXPECT_EQ(Names(slip.candidates), std::vector<std::string>{"München / Bayern"});
+    EXPECT_EQ(Names(atlas.find({"Mnich Park", "", "", ""}).candidates), std::vector<std::string>{"Munich Park / Ohio"});
+    EXPECT_TRUE(atlas.find({"Mnch", "", "", ""}).candidates.empty());  // two letters from a short name
 }
 
 TEST(Atlas, FindsNothingWithoutACityOrWithoutPlaces) {

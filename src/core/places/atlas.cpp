@@ -56,6 +56,28 @@ bool CountryMatches(const std::string& typedKey, const Place& place, const std::
     return false;
 }
 
+// The number of single-byte insertions, deletions and substitutions that turn `a` into `b`,
+// or `limit + 1` when it is more than `limit`.
+std::size_t EditDistance(const std::string& a, const std::string& b, std::size_t limit) {
+    const std::size_t longer = std::max(a.size(), b.size()), shorter = std::min(a.size(), b.size());
+    if (longer - shorter > limit) return limit + 1;
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        std::size_t least = row[0];
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+            least = std::min(least, row[j]);
+        }
+        if (least > limit) return limit + 1;
+    }
+    return std::min(row[b.size()], limit + 1);
+}
+
 // The folded names, each once, without empty ones.
 std::vector<std::string> Keys(const std::string& name, const std::vector<std::string>& others) {
     std::vector<std::string> keys{FoldForSearch(name)};
@@ -225,18 +247,43 @@ PlaceMatches Atlas::find(const PlaceQuery& query) const {
             else if (name.starts_with(prefix)) longer = true;
         }
         if (!exact && !longer) continue;
-        Found f{&entry, exact, 0, 0};
+        found.push_back(Found{&entry, exact, 0, 0});
+    }
+    const auto countParts = [&](Found& f) {
         const auto count = [&f](const std::string& key, bool matches) {
             if (key.empty()) return;
             ++f.partsGiven;
             if (matches) ++f.partsMatched;
         };
+        const Entry& entry = *f.entry;
         const Place& place = entry.place;
         count(stateKey, !stateKey.empty() && StateMatches(stateKey, place, entry.states));
         count(countryKey, !countryKey.empty() && CountryMatches(countryKey, place, entry.countries));
         count(regionKey, !regionKey.empty() && (StateMatches(regionKey, place, entry.states) ||
                                                 CountryMatches(regionKey, place, entry.countries)));
-        found.push_back(f);
+    };
+    for (Found& f : found) countParts(f);
+
+    if (found.empty()) {
+        // No place of that name: the candidates are the names a slip of the keys away.
+        const std::size_t limit = cityKey.size() <= 4 ? 1 : 2;
+        std::vector<std::pair<std::size_t, Found>> near;
+        for (const auto& entry : entries_) {
+            std::size_t best = limit + 1;
+            for (const auto& name : entry.names) best = std::min(best, EditDistance(cityKey, name, limit));
+            if (best > limit) continue;
+            Found f{&entry, false, 0, 0};
+            countParts(f);
+            near.emplace_back(best, f);
+        }
+        std::stable_sort(near.begin(), near.end(), [](const auto& a, const auto& b) {
+            if (a.first != b.first) return a.first < b.first;
+            if (a.second.partsMatched != b.second.partsMatched) return a.second.partsMatched > b.second.partsMatched;
+            return a.second.entry->place.population > b.second.entry->place.population;
+        });
+        PlaceMatches matches;
+        for (const auto& [distance, f] : near) matches.candidates.push_back(f.entry->place);
+        return matches;
     }
     const auto exactThenPopulation = [](const Found& a, const Found& b) {
         if (a.exact != b.exact) return a.exact;

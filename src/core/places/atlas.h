@@ -43,7 +43,8 @@ struct PlaceMatches {
     std::vector<Place> places;
     std::size_t exact = 0;
     // When no place matches everything: the places the city names, those that match more of
-    // the other parts first, then by population. Empty when the city names no place.
+    // the other parts first, then by population; when the city names no place, the places
+    // whose names are one or two letters from it ("Pariss"), the nearest first.
     std::vector<Place> candidates;
 };
 
