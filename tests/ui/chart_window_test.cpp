@@ -512,6 +512,9 @@ TEST_F(ChartWindowTest, ExportPdfWritesTheReportOfTheChartInFront) {
     calculateWorkedBirth();
     ChartWindow* chart = openChart();
     ASSERT_NE(chart, nullptr);
+    // Another zone picked in the form afterwards is not the chart's until it is calculated.
+    button("cmdBack")->click();
+    list("cboTimeZone")->setCurrentIndex(list("cboTimeZone")->findText(QStringLiteral("Greenwich Mean Time,GMT,0.0")));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("report.pdf"));
     dialogs.fileAnswers = {path};
@@ -524,9 +527,10 @@ TEST_F(ChartWindowTest, ExportPdfWritesTheReportOfTheChartInFront) {
     process.start(tool, {path, QStringLiteral("-")});
     ASSERT_TRUE(process.waitForFinished(30000));
     const QString text = QString::fromUtf8(process.readAllStandardOutput());
-    for (const char* expected : {"Ada Lovelace", "Eastern Standard Time", "Ascendant 1°41′ Libra",
-                                 "Mars is in Libra Detriment"})
+    for (const char* expected : {"Ada Lovelace", "Eastern Standard Time (EST), UTC-5:00", "15:30 UT",
+                                 "Ascendant 1°41′ Libra", "Mars is in Libra Detriment"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+    EXPECT_FALSE(text.contains(QStringLiteral("Greenwich")));
 }
 
 }  // namespace
