@@ -200,12 +200,13 @@ void SplitParagraphsAtPageBreaks(QTextDocument& document, double pageHeight) {
             for (int l = 1; l < layout->lineCount(); ++l) {
                 const QTextLine line = layout->lineAt(l);
                 if (pageOf(top + line.y() + line.height() / 2) == firstPage) continue;
+                const QTextBlockFormat format = block.blockFormat();
                 QTextCursor cursor(block);
-                QTextBlockFormat ending = block.blockFormat();
+                QTextBlockFormat ending = format;
                 ending.setBottomMargin(0);
                 cursor.setBlockFormat(ending);
                 cursor.setPosition(block.position() + line.textStart());
-                QTextBlockFormat continuation = block.blockFormat();
+                QTextBlockFormat continuation = format;
                 continuation.setTopMargin(0);
                 continuation.setTextIndent(0);
                 cursor.insertBlock(continuation);
