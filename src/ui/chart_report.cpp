@@ -17,9 +17,9 @@
 #include <cmath>
 #include <fmt/format.h>
 
+#include "birth_clock_text.h"
 #include "dialogs.h"
 #include "engine/houses.h"
-#include "places/time_zones.h"
 #include "run/chart_wheel.h"
 #include "storage/atomic_file.h"
 #include "wheel/wheel_layout.h"
@@ -48,13 +48,6 @@ QString BirthLines(const ChartReportContent& content) {
     const BirthData& b = content.birth;
     const QString month = b.Month >= 1 && b.Month <= 12 ? QString::fromLatin1(kMonths[std::size_t(b.Month - 1)])
                                                         : QString::number(b.Month);
-    QString zone = content.zone;
-    if (zone.isEmpty()) {
-        // The record keeps the offset with its sign reversed.
-        const int minutes = -(QString::fromStdString(b.ZoneHoursText).toInt() * 60 +
-                              QString::fromStdString(b.ZoneMinutesText).toInt());
-        zone = QString::fromStdString(places::FormatUtcOffset(minutes));
-    }
     const QString date = QStringLiteral("%1 %2 %3, %4:%5")
                              .arg(b.Day)
                              .arg(month)
@@ -72,9 +65,8 @@ QString BirthLines(const ChartReportContent& content) {
                                     .arg(b.LonDeg)
                                     .arg(b.LonMin, 2, 10, QLatin1Char('0'))
                                     .arg(b.IsEast ? QStringLiteral("East") : QStringLiteral("West"));
-    QString html = QStringLiteral("<p>Born %1, %2%3<br>").arg(date.toHtmlEscaped(), zone.toHtmlEscaped(),
-                                                               b.IsDaylightSaving ? QStringLiteral(", daylight saving")
-                                                                                  : QString());
+    QString html = QStringLiteral("<p>Born %1 local time<br>%2<br>")
+                       .arg(date.toHtmlEscaped(), BirthClockText(b, content.zoneIndex).toHtmlEscaped());
     if (!place.isEmpty()) html += place.join(QStringLiteral(", ")).toHtmlEscaped() + QStringLiteral(", ");
     html += coordinates + QStringLiteral("</p>");
     return html;
@@ -135,6 +127,12 @@ QString DetailsHtml(const ChartDetails& d) {
     return html;
 }
 
+// The reading's heading, and why it may differ from the table: it judges by the sign alone.
+QString ReadingIntroHtml() {
+    return QStringLiteral("<h2>Reading</h2><p>The reading below judges each body by its sign alone, while the table "
+                          "of essential dignities adds triplicity, terms and faces.</p>");
+}
+
 double Luminance(const QColor& c) {
     const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
     return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
@@ -185,6 +183,43 @@ void Prepare(QTextDocument& document, QPagedPaintDevice& device, QSizeF pageSize
     document.setDefaultFont(font);
     document.setDocumentMargin(0);
     if (pageSize.isValid()) document.setPageSize(pageSize);
+}
+
+// Splits each paragraph that a page break runs through into one paragraph on each page. Each
+// page is drawn from the one long layout with the page as its clip, and Qt draws a paragraph
+// that meets the clip with the line beside it: a paragraph across a break was drawn on both
+// pages, clipped away on paper but twice in a PDF's text, so that search and copy found it
+// twice. Paragraphs inside tables are left as they are: a table row moves to the next page
+// as a whole.
+void SplitParagraphsAtPageBreaks(QTextDocument& document, double pageHeight) {
+    const auto pageOf = [pageHeight](double y) { return static_cast<int>(std::floor(y / pageHeight)); };
+    bool split = true;
+    for (int round = 0; split && round < 1000; ++round) {
+        split = false;
+        document.pageCount();  // lays the document out again
+        for (QTextBlock block = document.begin(); block.isValid() && !split; block = block.next()) {
+            const QTextLayout* layout = block.layout();
+            if (!layout || layout->lineCount() < 2 || QTextCursor(block).currentTable()) continue;
+            const double top = layout->position().y();
+            const int firstPage = pageOf(top + layout->lineAt(0).y() + layout->lineAt(0).height() / 2);
+            for (int l = 1; l < layout->lineCount(); ++l) {
+                const QTextLine line = layout->lineAt(l);
+                if (pageOf(top + line.y() + line.height() / 2) == firstPage) continue;
+                const QTextBlockFormat format = block.blockFormat();
+                QTextCursor cursor(block);
+                QTextBlockFormat ending = format;
+                ending.setBottomMargin(0);
+                cursor.setBlockFormat(ending);
+                cursor.setPosition(block.position() + line.textStart());
+                QTextBlockFormat continuation = format;
+                continuation.setTopMargin(0);
+                continuation.setTextIndent(0);
+                cursor.insertBlock(continuation);
+                split = true;
+                break;
+            }
+        }
+    }
 }
 
 // A small key under the wheel: a line of each aspect's pen and its name.
@@ -250,14 +285,17 @@ void RenderChartReport(QPagedPaintDevice& device, const ChartReportContent& cont
     // Then the table and the reading, flowing over as many pages as they need.
     QTextDocument body;
     Prepare(body, device, page);
-    body.setHtml(DetailsHtml(content.details) + (content.reading ? QStringLiteral("<h2>Reading</h2>") : QString()));
+    body.setHtml(DetailsHtml(content.details) + (content.reading ? ReadingIntroHtml() : QString()));
     if (content.reading) AppendReading(body, *content.reading);
+    SplitParagraphsAtPageBreaks(body, page.height());
     const int pages = body.pageCount();
     for (int i = 0; i < pages; ++i) {
         device.newPage();
         painter.save();
         painter.translate(0, -i * page.height());
-        body.drawContents(&painter, QRectF(0, i * page.height(), page.width(), page.height()));
+        // The clip ends a device pixel short of the next page, whose first line Qt would draw
+        // here as well when it begins right at the page's edge.
+        body.drawContents(&painter, QRectF(0, i * page.height(), page.width(), page.height() - 1));
         painter.restore();
     }
 }
@@ -297,7 +335,7 @@ void ExportChartReportPdf(QWidget* parent, UserDialogs& dialogs, const ChartRepo
     request.save = true;
     request.title = QStringLiteral("Export PDF");
     const QString name = QString::fromStdString(content.birth.Name).trimmed();
-    request.initialName = (name.isEmpty() ? QStringLiteral("chart") : name) + QStringLiteral(".pdf");
+    request.initialName = PlainFileName(name, QStringLiteral("chart")) + QStringLiteral(".pdf");
     request.filter = QStringLiteral("PDF document (*.pdf)");
     request.defaultSuffix = QStringLiteral("pdf");
     const QString path = dialogs.chooseFile(parent, request);

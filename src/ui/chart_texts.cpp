@@ -1,3 +1,4 @@
+#include "birth_clock_text.h"
 #include "chart_texts.h"
 
 #include <QStringList>
@@ -75,7 +76,7 @@ QString HouseSystemText(zodiara::HouseSystem system) {
     return FromView(zodiara::HouseSystemDisplayName(system));
 }
 
-QString ChartHeadingText(const zodiara::BirthData& birth, zodiara::Engine engine) {
+QString ChartHeadingText(const zodiara::BirthData& birth, zodiara::Engine engine, int zoneIndex) {
     QStringList parts;
     if (!birth.Name.empty()) parts << FromStd(birth.Name);
     const bool knownMonth = birth.Month >= 1 && birth.Month <= zodiara::kMonthCount;
@@ -85,6 +86,7 @@ QString ChartHeadingText(const zodiara::BirthData& birth, zodiara::Engine engine
                  .arg(birth.Year)
                  .arg(birth.Hour, 2, 10, QLatin1Char('0'))
                  .arg(birth.Minute, 2, 10, QLatin1Char('0'));
+    parts << BirthClockText(birth, zoneIndex);
     QStringList place;
     for (const std::string* part : {&birth.City, &birth.State, &birth.Country})
         if (!part->empty()) place << FromStd(*part);

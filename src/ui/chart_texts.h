@@ -35,8 +35,10 @@ QString HouseFallbackText(const zodiara::HouseCusps& houses);
 // "Whole sign", "Placidus", ...
 QString HouseSystemText(zodiara::HouseSystem system);
 
-// Whose chart: "Ada Lovelace · 15 July 1980, 10:30 · New York, New York, USA · 40°43′N 74°00′W",
-// with " · precise positions" for a chart from the precise engine.
-QString ChartHeadingText(const zodiara::BirthData& birth, zodiara::Engine engine);
+// Whose chart: "Ada Lovelace · 15 July 1980, 10:30 · Eastern Standard Time (EST), UTC-5:00, no
+// daylight saving; 15 July 1980, 15:30 UT · New York, New York, USA · 40°43′N 74°00′W" (the
+// clock as BirthClockText gives it for the zone list entry `zoneIndex`), with " · precise
+// positions" for a chart from the precise engine.
+QString ChartHeadingText(const zodiara::BirthData& birth, zodiara::Engine engine, int zoneIndex = -1);
 
 }  // namespace zodiara::ui

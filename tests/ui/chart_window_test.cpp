@@ -113,7 +113,11 @@ TEST_F(ChartWindowTest, ReadingPanelOpensTheWorkedBirthsTable) {
     EXPECT_TRUE(chart->isVisible());
     EXPECT_TRUE(chart->isWindow());
     EXPECT_EQ(chart->windowModality(), Qt::NonModal);
-    EXPECT_TRUE(label(chart, "lblChartOf").startsWith(QStringLiteral("Ada Lovelace · 15 July 1980, 10:30 · New York")));
+    // The zone with its offset, the daylight-saving hour and Universal Time (10:30 EST is 15:30 UT).
+    EXPECT_TRUE(label(chart, "lblChartOf")
+                    .startsWith(QStringLiteral("Ada Lovelace · 15 July 1980, 10:30 · Eastern Standard Time (EST), "
+                                               "UTC-5:00, no daylight saving; 15 July 1980, 15:30 UT · New York")))
+        << label(chart, "lblChartOf").toStdString();
 
     const struct {
         Body body;
@@ -532,6 +536,9 @@ TEST_F(ChartWindowTest, ExportPdfWritesTheReportOfTheChartInFront) {
     calculateWorkedBirth();
     ChartWindow* chart = openChart();
     ASSERT_NE(chart, nullptr);
+    // Another zone picked in the form afterwards is not the chart's until it is calculated.
+    button("cmdBack")->click();
+    list("cboTimeZone")->setCurrentIndex(list("cboTimeZone")->findText(QStringLiteral("Greenwich Mean Time,GMT,0.0")));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("report.pdf"));
     dialogs.fileAnswers = {path};
@@ -544,9 +551,10 @@ TEST_F(ChartWindowTest, ExportPdfWritesTheReportOfTheChartInFront) {
     process.start(tool, {path, QStringLiteral("-")});
     ASSERT_TRUE(process.waitForFinished(30000));
     const QString text = QString::fromUtf8(process.readAllStandardOutput());
-    for (const char* expected : {"Ada Lovelace", "Eastern Standard Time", "Ascendant 1°41′ Libra",
-                                 "Mars is in Libra Detriment"})
+    for (const char* expected : {"Ada Lovelace", "Eastern Standard Time (EST), UTC-5:00", "15:30 UT",
+                                 "Ascendant 1°41′ Libra", "Mars is in Libra Detriment"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+    EXPECT_FALSE(text.contains(QStringLiteral("Greenwich")));
 }
 
 }  // namespace
