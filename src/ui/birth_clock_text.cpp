@@ -6,6 +6,7 @@
 #include "chart/text_convert.h"
 #include "chart/zones.h"
 #include "places/time_zones.h"
+#include "run/birth_moment.h"
 
 namespace zodiara::ui {
 namespace {
@@ -27,6 +28,14 @@ QString ZoneEntryName(int zoneIndex) {
     if (parts.isEmpty() || parts[0].trimmed().isEmpty()) return {};
     if (parts.size() < 2 || parts[1].trimmed().isEmpty()) return parts[0].trimmed();
     return QStringLiteral("%1 (%2)").arg(parts[0].trimmed(), parts[1].trimmed());
+}
+
+// The record's moment in Universal Time, to the minute as the heading shows it.
+std::optional<zodiara::CivilDateTime> UniversalTimeOf(const zodiara::BirthData& birth) {
+    const std::optional<zodiara::Moment> moment = zodiara::MomentOfRecord(birth);
+    if (!moment) return std::nullopt;
+    const zodiara::ClockReading& ut = moment->ut;
+    return zodiara::CivilDateTime{ut.year, ut.month, ut.day, ut.hour, ut.minute};
 }
 
 }  // namespace
@@ -51,7 +60,7 @@ QString BirthClockText(const zodiara::BirthData& birth, int zoneIndex) {
                            zodiara::ZoneMinuteText(zoneIndex) == birth.ZoneMinutesText;
     return BirthClockText(fromEntry ? ZoneEntryName(zoneIndex) : QString(), offsetMinutes,
                           birth.IsDaylightSaving != zodiara::kFalse,
-                          hours && minutes ? zodiara::PreciseUniversalTime(birth) : std::nullopt);
+                          UniversalTimeOf(birth));
 }
 
 }  // namespace zodiara::ui
