@@ -23,6 +23,7 @@
 #include "reading/dignity.h"
 #include "reading/dignity_reading.h"
 #include "run/chart_details.h"
+#include "run/chart_fields.h"
 
 namespace zodiara::cli {
 namespace {
@@ -73,30 +74,19 @@ Result<BirthOptions> OptionsOf(const std::vector<std::string>& fields, const Col
     return o;
 }
 
-std::string Number(double value) { return fmt::format("{}", value); }
-
 // One birth as a CSV record, in the columns of BatchCsvHeader.
-std::vector<std::string> CsvRecord(std::size_t row, const ChartState& state, const ChartDetails& details) {
+std::vector<std::string> CsvRecord(std::size_t row, const ChartState& state, const Result<ChartDetails>& details) {
     std::vector<std::string> fields;
-    fields.reserve(3 + kBodyCount * 6);
+    fields.reserve(3 + kBodyCount * DataSetColumns().size());
     fields.push_back(std::to_string(row));
     fields.push_back(state.birth.Name);
-    for (const Body body : kBodies) {
-        const std::string& position = state.result.BodyPositions[body];
-        fields.push_back(position);
-        fields.emplace_back(SignOfPosition(position));
-        fields.push_back(Number(state.Longitude(body)));
-        fields.push_back(std::string(DignityName(state.reading.BodyDignity[body])));
-        fields.push_back(std::to_string(details.house[body]));
-        const auto& dignities = details.dignities[body].dignities;
-        fields.push_back(dignities ? std::to_string(dignities->score) : std::string());
-    }
+    AppendDataSetCells(fields, {.state = state, .engine = {}, .zone = {}, .reading = nullptr, .details = &details});
     fields.emplace_back();
     return fields;
 }
 
 std::vector<std::string> CsvErrorRecord(std::size_t row, const std::string& name, const std::string& error) {
-    std::vector<std::string> fields(3 + kBodyCount * 6);
+    std::vector<std::string> fields(3 + kBodyCount * DataSetColumns().size());
     fields.front() = std::to_string(row);
     fields[1] = name;
     fields.back() = error;
@@ -263,7 +253,7 @@ private:
             return;
         }
         if (options.format == BatchFormat::Csv) {
-            chunk.out += CsvLine(CsvRecord(input.row, state_, *details));
+            chunk.out += CsvLine(CsvRecord(input.row, state_, details));
         } else {
             const ChartOutput chart{state_, recording_.runs(),
                                     options.engine == Engine::Precise ? "precise" : "defined", request.clock,
@@ -388,12 +378,7 @@ unsigned ComputingThreadCount(unsigned jobs) {
 
 std::vector<std::string> BatchCsvHeader() {
     std::vector<std::string> header = {"row", "name"};
-    for (const Body body : kBodies) {
-        std::string prefix(BodyName(body));
-        prefix[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(prefix[0])));
-        for (const char* what : {"_position", "_sign", "_longitude", "_dignity", "_house", "_score"})
-            header.push_back(prefix + what);
-    }
+    AppendDataSetHeader(header);
     header.emplace_back("error");
     return header;
 }

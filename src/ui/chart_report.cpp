@@ -20,6 +20,7 @@
 #include "dialogs.h"
 #include "engine/houses.h"
 #include "places/time_zones.h"
+#include "reading/chart_texts.h"
 #include "run/chart_wheel.h"
 #include "storage/atomic_file.h"
 #include "wheel/wheel_layout.h"
@@ -34,20 +35,17 @@ constexpr int kPdfResolutionDpi = 600;
 // are darkened in their own hue until they reach it.
 constexpr double kPaperTextContrast = 4.5;
 
-constexpr std::array<const char*, 12> kMonths = {"January", "February", "March",     "April",   "May",      "June",
-                                                 "July",    "August",   "September", "October", "November", "December"};
-
 QString Html(const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); }
 QString Html(std::string_view text) { return Html(std::string(text)); }
 
 QString Place(double longitudeDeg) {
-    return QString::fromStdString(DegreeMinuteInSign(longitudeDeg) + " " + std::string(SignNameOf(longitudeDeg)));
+    return QString::fromStdString(ZodiacPlaceText(longitudeDeg));
 }
 
 QString BirthLines(const ChartReportContent& content) {
     const BirthData& b = content.birth;
-    const QString month = b.Month >= 1 && b.Month <= 12 ? QString::fromLatin1(kMonths[std::size_t(b.Month - 1)])
-                                                        : QString::number(b.Month);
+    const std::string_view monthName = MonthName(b.Month);
+    const QString month = monthName.empty() ? QString::number(b.Month) : QString::fromLatin1(monthName.data(), qsizetype(monthName.size()));
     QString zone = content.zone;
     if (zone.isEmpty()) {
         // The record keeps the offset with its sign reversed.
@@ -120,9 +118,8 @@ QString DetailsHtml(const ChartDetails& d) {
         html += QStringLiteral("<h2>Aspects</h2><p>");
         QStringList aspects;
         for (const Aspect& a : d.aspects) {
-            const int orbMinutes = static_cast<int>(std::floor(a.orbDeg * 60.0));
-            aspects << Html(fmt::format("{} {} {}, orb {}°{:02}′ ({})", BodyName(a.first), AspectName(a.kind),
-                                        BodyName(a.second), orbMinutes / 60, orbMinutes % 60,
+            aspects << Html(fmt::format("{} {} {}, orb {} ({})", BodyName(a.first), AspectName(a.kind),
+                                        BodyName(a.second), OrbText(a.orbDeg),
                                         kLines[static_cast<std::size_t>(a.kind)]));
         }
         html += aspects.join(QStringLiteral("<br>")) + QStringLiteral("</p>");

@@ -86,19 +86,10 @@ struct SignName {
     std::string_view fullName;
 };
 
-inline constexpr std::array<SignName, kSignCount> kSignNames{{
-    {"Ari", "Aries"},
-    {"Tau", "Taurus"},
-    {"Gem", "Gemini"},
-    {"Can", "Cancer"},
-    {"Leo", "Leo"},
-    {"Vir", "Virgo"},
-    {"Lib", "Libra"},
-    {"Sco", "Scorpio"},
-    {"Sag", "Sagittarius"},
-    {"Cap", "Capricorn"},
-    {"Aqu", "Aquarius"},
-    {"Pis", "Pisces"},
-}};
+inline constexpr std::array<SignName, kSignCount> kSignNames = [] {
+    std::array<SignName, kSignCount> names{};
+    for (std::size_t i = 0; i < kSignCount; ++i) names[i] = {kSignAbbreviations[i], kSignFullNames[i]};
+    return names;
+}();
 
 }  // namespace zodiara

@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "reading/chart_texts.h"
 #include "reading/dignity_table_data.h"
 
 namespace zodiara {
@@ -247,18 +248,6 @@ WheelPoint PointAt(const WheelLayout& layout, double longitudeDeg, double radius
     return {layout.centre.x + radiusPx * std::cos(angle), layout.centre.y - radiusPx * std::sin(angle)};
 }
 
-std::string DegreeMinuteInSign(double longitudeDeg) {
-    const double inSign = std::fmod(Normalized(longitudeDeg), 30.0);
-    const int degree = std::clamp(static_cast<int>(std::floor(inSign)), 0, 29);
-    const int minute = std::clamp(static_cast<int>(std::floor((inSign - degree) * 60.0)), 0, 59);
-    return fmt::format("{}°{:02}′", degree, minute);
-}
-
-std::string_view SignNameOf(double longitudeDeg) {
-    const auto sign = static_cast<std::size_t>(std::floor(Normalized(longitudeDeg) / 30.0)) % 12;
-    return kSignNames[sign].fullName;
-}
-
 WheelLayout LayOutWheel(const WheelChart& input, double sizePx) {
     const WheelChart chart = Sanitized(input);
     WheelLayout layout;
@@ -333,7 +322,7 @@ WheelLayout LayOutWheel(const WheelChart& input, double sizePx) {
         const double next = chart.cuspsDeg[std::size_t(house % 12)];
         paint.Line(paint.At(cusp, aspectRadius), paint.At(cusp, kSignRingInner), kCuspStroke,
                    ColourRole::Cusp,
-                   fmt::format("Cusp of house {}, {} {}", house, DegreeMinuteInSign(cusp), SignNameOf(cusp)))
+                   fmt::format("Cusp of house {}, {}", house, ZodiacPlaceText(cusp)))
             .house = house;
         const double middle = cusp + Normalized(next - cusp) / 2;
         paint.Text(paint.At(middle, houseNumberRadius), fmt::format("{}", house), FontRole::Label,
@@ -344,11 +333,10 @@ WheelLayout LayOutWheel(const WheelChart& input, double sizePx) {
     for (const Aspect& aspect : chart.aspects) {
         const double a = chart.longitudesDeg[aspect.first];
         const double b = chart.longitudesDeg[aspect.second];
-        const int orbMinutes = static_cast<int>(std::floor(aspect.orbDeg * 60.0));
         paint.Line(paint.At(a, aspectRadius), paint.At(b, aspectRadius), kAspectStroke,
                    kAspectColours[static_cast<std::size_t>(aspect.kind)],
-                   fmt::format("{} {} {}, orb {}°{:02}′", BodyName(aspect.first), AspectName(aspect.kind),
-                               BodyName(aspect.second), orbMinutes / 60, orbMinutes % 60));
+                   fmt::format("{} {} {}, orb {}", BodyName(aspect.first), AspectName(aspect.kind),
+                               BodyName(aspect.second), OrbText(aspect.orbDeg)));
     }
 
     // The four angles, drawn through the whole wheel and labelled outside it.
@@ -364,7 +352,7 @@ WheelLayout LayOutWheel(const WheelChart& input, double sizePx) {
     }};
     for (const AngleMark& angle : angles) {
         const std::string description =
-            fmt::format("{} {} {}", angle.name, DegreeMinuteInSign(angle.longitude), SignNameOf(angle.longitude));
+            fmt::format("{} {}", angle.name, ZodiacPlaceText(angle.longitude));
         // Strong outside the body band, thin across it so that it hides no body's text.
         paint.Line(paint.At(angle.longitude, aspectRadius), paint.At(angle.longitude, kAngleLineOuter),
                    kCuspStroke, ColourRole::Angle, description);
@@ -387,13 +375,13 @@ WheelLayout LayOutWheel(const WheelChart& input, double sizePx) {
     for (Body body : kBodies) {
         const double lon = trueDeg[Index(body)];
         const double place = spread[Index(body)];
-        const std::string degreeMinute = DegreeMinuteInSign(lon);
+        const std::string degreeMinute = DegreeMinuteText(lon);
         WheelBodyPlace& out = layout.bodies[body];
         out.longitudeDeg = input.longitudesDeg[body];
         out.spreadLongitudeDeg = place;
         out.symbolCentre = paint.At(place, glyphRadius);
         const int house = chart.houses[body];
-        out.title = fmt::format("{} {} {}", BodyName(body), degreeMinute, SignNameOf(lon));
+        out.title = fmt::format("{} {} {}", BodyName(body), degreeMinute, SignFullName(SignOf(lon)));
         if (house >= 1 && house <= 12) out.title += fmt::format(", house {}", house);
 
         const std::size_t split = degreeMinute.find("°") + std::string_view("°").size();

@@ -1,0 +1,492 @@
+#include "run/chart_fields.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <utility>
+
+#include "chart/zones.h"
+#include "reading/chart_texts.h"
+#include "reading/dignity.h"
+#include "reading/dignity_reading.h"
+#include "reading/essential_dignities_data.h"
+
+namespace zodiara {
+namespace {
+
+namespace points = data;
+
+// ---- Values ----------------------------------------------------------------------------
+
+const std::optional<EssentialDignities>& Dignities(const ChartDetails& details, Body body) {
+    return details.dignities[body].dignities;
+}
+
+// The details of a chart whose details were asked for; null when they could not be computed.
+const ChartDetails* DetailsOf(const ChartFieldSource& chart) {
+    return *chart.details ? &**chart.details : nullptr;
+}
+
+std::string_view Position(const ChartFieldSource& chart, Body body) { return chart.state.result.BodyPositions[body]; }
+
+// "+5", "-4", "0".
+std::string Points(int value) { return value > 0 ? fmt::format("+{}", value) : fmt::format("{}", value); }
+
+// ---- Per body ---------------------------------------------------------------------------
+
+void NameJson(JsonWriter& json, std::string_view key, const ChartFieldSource& chart, Body body) {
+    json.Key(key).String(chart.state.result.BodyNames[body]);
+}
+std::string NameText(const ChartDetails&, Body body) { return std::string(BodyName(body)); }
+
+void PositionJson(JsonWriter& json, std::string_view key, const ChartFieldSource& chart, Body body) {
+    json.Key(key).String(Position(chart, body));
+}
+void PositionCell(std::string& out, const ChartFieldSource& chart, Body body) { out = Position(chart, body); }
+
+void SignJson(JsonWriter& json, std::string_view key, const ChartFieldSource& chart, Body body) {
+    json.Key(key).String(SignOfPosition(Position(chart, body)));
+}
+void SignCell(std::string& out, const ChartFieldSource& chart, Body body) { out = SignOfPosition(Position(chart, body)); }
+std::string SignText(const ChartDetails& details, Body body) {
+    return std::string(SignFullName(details.dignities[body].place.sign));
+}
+
+void LongitudeJson(JsonWriter& json, std::string_view key, const ChartFieldSource& chart, Body body) {
+    json.Key(key).Number(chart.state.Longitude(body));
+}
+void LongitudeCell(std::string& out, const ChartFieldSource& chart, Body body) {
+    out = fmt::format("{}", chart.state.Longitude(body));
+}
+
+std::string DegreeText(const ChartDetails& details, Body body) {
+    return DegreeMinuteText(details.dignities[body].longitudeDeg);
+}
+
+void DignityJson(JsonWriter& json, std::string_view key, const ChartFieldSource& chart, Body body) {
+    json.Key(key).String(DignityName(chart.state.reading.BodyDignity[body]));
+}
+void DignityCell(std::string& out, const ChartFieldSource& chart, Body body) {
+    out = DignityName(chart.state.reading.BodyDignity[body]);
+}
+
+void HouseJson(JsonWriter& json, std::string_view key, const ChartFieldSource& chart, Body body) {
+    if (const ChartDetails* details = DetailsOf(chart))
+        json.Key(key).Integer(details->house[body]);
+    else
+        json.Key(key).Null();
+}
+void HouseCell(std::string& out, const ChartFieldSource& chart, Body body) {
+    if (const ChartDetails* details = DetailsOf(chart)) out = std::to_string(details->house[body]);
+}
+std::string HouseText(const ChartDetails& details, Body body) { return std::to_string(details.house[body]); }
+
+// The parts of "essential": a flag with the points it scores when held.
+template <bool EssentialDignities::*Flag>
+void FlagJson(JsonWriter& json, std::string_view key, const ChartFieldSource& chart, Body body) {
+    json.Key(key).Bool((*Dignities(**chart.details, body)).*Flag);
+}
+template <bool EssentialDignities::*Flag>
+std::string FlagMark(const ChartDetails& details, Body body) {
+    const auto& d = Dignities(details, body);
+    return !d ? std::string() : (*d).*Flag ? "x" : ".";
+}
+template <bool EssentialDignities::*Flag, int Score>
+std::string FlagDisplay(const ChartDetails& details, Body body) {
+    const auto& d = Dignities(details, body);
+    return d && (*d).*Flag ? Points(Score) : std::string();
+}
+
+std::string ExaltationDisplay(const ChartDetails& details, Body body) {
+    const auto& d = Dignities(details, body);
+    if (!d || !d->exaltation) return {};
+    const auto& degree = details.dignities[body].place.exaltationDegree;
+    return degree ? fmt::format("{} ({}°)", Points(points::kExaltationPoints), *degree) : Points(points::kExaltationPoints);
+}
+
+void TriplicityJson(JsonWriter& json, std::string_view key, const ChartFieldSource& chart, Body body) {
+    const auto& d = *Dignities(**chart.details, body);
+    if (d.triplicity)
+        json.Key(key).String(TriplicityRoleName(*d.triplicity));
+    else
+        json.Key(key).Null();
+}
+// "day", "night", "part", with * when it scores for the chart's sect.
+std::string TriplicityMark(const ChartDetails& details, Body body) {
+    const auto& d = Dignities(details, body);
+    if (!d) return {};
+    if (!d->triplicity) return ".";
+    const std::string_view name = *d->triplicity == TriplicityRole::Participating ? "part" : TriplicityRoleName(*d->triplicity);
+    return fmt::format("{}{}", name, d->triplicityScored ? "*" : "");
+}
+// "day", or "day +3" when it scores.
+std::string TriplicityDisplay(const ChartDetails& details, Body body) {
+    const auto& d = Dignities(details, body);
+    if (!d || !d->triplicity) return {};
+    const std::string_view role = TriplicityRoleName(*d->triplicity);
+    return d->triplicityScored ? fmt::format("{} {}", role, Points(points::kTriplicityPoints)) : std::string(role);
+}
+
+void ScoreJson(JsonWriter& json, std::string_view key, const ChartFieldSource& chart, Body body) {
+    json.Key(key).Integer(Dignities(**chart.details, body)->score);
+}
+void ScoreCell(std::string& out, const ChartFieldSource& chart, Body body) {
+    const ChartDetails* details = DetailsOf(chart);
+    if (!details) return;
+    if (const auto& d = Dignities(*details, body)) out = std::to_string(d->score);
+}
+std::string ScoreMark(const ChartDetails& details, Body body) {
+    const auto& d = Dignities(details, body);
+    return d ? fmt::format("{:+}", d->score) : std::string();
+}
+std::string ScoreDisplay(const ChartDetails& details, Body body) {
+    const auto& d = Dignities(details, body);
+    return d ? Points(d->score) : std::string();
+}
+
+void EssentialJson(JsonWriter& json, std::string_view key, const ChartFieldSource& chart, Body body);
+
+void PreciseSignJson(JsonWriter& json, std::string_view key, const ChartFieldSource& chart, Body body) {
+    if (const ChartDetails* details = DetailsOf(chart))
+        if (const auto& precise = details->preciseSign[body]) json.Key(key).String(SignAbbreviation(*precise));
+}
+std::string PreciseSignText(const ChartDetails& details, Body body) {
+    const auto& precise = details.preciseSign[body];
+    return precise ? fmt::format("precise: {}", SignFullName(*precise)) : std::string();
+}
+
+// Shorthands for the tables below.
+using E = EssentialDignities;
+constexpr Need kChart = Need::Chart, kDetails = Need::Details;
+
+// The parts of "essential": the Sun to Saturn have them, Uranus, Neptune and Pluto not
+// ("essential" is null, the cells are empty).
+constexpr std::array kEssentialParts = {
+    BodyField{"domicile", "", "Domicile", "Dom", 4, Align::Left, Align::Centre, "In a sign it rules: +5", kDetails, FlagJson<&E::domicile>,
+              nullptr, FlagMark<&E::domicile>, FlagDisplay<&E::domicile, points::kDomicilePoints>, {}},
+    BodyField{"exaltation", "", "Exaltation", "Exa", 4, Align::Left, Align::Centre,
+              "In its exaltation sign: +4 (its exaltation degree in brackets)", kDetails, FlagJson<&E::exaltation>,
+              nullptr, FlagMark<&E::exaltation>, ExaltationDisplay, {}},
+    BodyField{"triplicity", "", "Triplicity", "Trip", 6, Align::Left, Align::Centre,
+              "Its role in the triplicity of the sign's element; the ruler for the chart's sect scores +3", kDetails,
+              TriplicityJson, nullptr, TriplicityMark, TriplicityDisplay, {}},
+    BodyField{"term", "", "Term", "Term", 5, Align::Left, Align::Centre, "In its own term: +2", kDetails, FlagJson<&E::term>, nullptr,
+              FlagMark<&E::term>, FlagDisplay<&E::term, points::kTermPoints>, {}},
+    BodyField{"face", "", "Face", "Face", 5, Align::Left, Align::Centre, "In its own face: +1", kDetails, FlagJson<&E::face>, nullptr,
+              FlagMark<&E::face>, FlagDisplay<&E::face, points::kFacePoints>, {}},
+    BodyField{"detriment", "", "Detriment", "Det", 4, Align::Left, Align::Centre, "In the sign opposite a sign it rules: -5", kDetails,
+              FlagJson<&E::detriment>, nullptr, FlagMark<&E::detriment>,
+              FlagDisplay<&E::detriment, points::kDetrimentPoints>, {}},
+    BodyField{"fall", "", "Fall", "Fall", 5, Align::Left, Align::Centre, "In the sign opposite its exaltation: -4", kDetails, FlagJson<&E::fall>,
+              nullptr, FlagMark<&E::fall>, FlagDisplay<&E::fall, points::kFallPoints>, {}},
+    BodyField{"peregrine", "", "Peregrine", "Per", 4, Align::Left, Align::Centre,
+              "None of domicile, exaltation, scored triplicity, term or face: -5", kDetails, FlagJson<&E::peregrine>,
+              nullptr, FlagMark<&E::peregrine>, FlagDisplay<&E::peregrine, points::kPeregrinePoints>, {}},
+    BodyField{"score", "score", "Score", "Score", 6, Align::Right, Align::Centre, "The sum of the points", kDetails, ScoreJson, ScoreCell,
+              ScoreMark, ScoreDisplay, {}},
+};
+
+constexpr std::array kBodyFieldTable = {
+    BodyField{"name", "", "Body", "Body", 9, Align::Left, Align::Left, "The body", kChart, NameJson, nullptr, NameText, NameText, {}},
+    BodyField{"position", "position", "", "", 0, Align::Left, Align::Left, "", kChart, PositionJson, PositionCell, nullptr, nullptr, {}},
+    BodyField{"sign", "sign", "Sign", "Sign", 12, Align::Left, Align::Left, "The sign the body stands in", kChart, SignJson, SignCell, SignText,
+              SignText, {}},
+    BodyField{"longitude", "longitude", "", "", 0, Align::Left, Align::Left, "", kChart, LongitudeJson, LongitudeCell, nullptr, nullptr, {}},
+    BodyField{"", "", "Degree", "Degree", 6, Align::Right, Align::Centre, "Degrees and minutes into the sign", kDetails, nullptr, nullptr,
+              DegreeText, DegreeText, {}},
+    BodyField{"dignity", "dignity", "", "", 0, Align::Left, Align::Left, "", kChart, DignityJson, DignityCell, nullptr, nullptr, {}},
+    BodyField{"house", "house", "House", "House", 6, Align::Right, Align::Centre, "The house the body stands in", kDetails, HouseJson, HouseCell,
+              HouseText, HouseText, {}},
+    BodyField{"essential", "", "", "", 0, Align::Left, Align::Left, "", kDetails, EssentialJson, nullptr, nullptr, nullptr, kEssentialParts},
+    BodyField{"precise_sign", "", "Note", "", 0, Align::Left, Align::Left, "The sign the precise engine gives, where it differs", kDetails,
+              PreciseSignJson, nullptr, PreciseSignText, PreciseSignText, {}},
+};
+
+// Writes the JSON of the fields of `table` one after the other, each call made directly (the
+// table is known when this is compiled), as a hand-written writer would.
+template <const auto& Table, std::size_t I>
+[[gnu::always_inline]] inline void WriteFieldJson(JsonWriter& json, const ChartFieldSource& chart, Body body) {
+    constexpr const BodyField& field = Table[I];
+    if constexpr (field.json != nullptr) {
+        if (field.need != Need::Details || chart.details) field.json(json, field.key, chart, body);
+    }
+}
+template <const auto& Table, std::size_t... I>
+[[gnu::always_inline]] inline void WriteFieldsJson(JsonWriter& json, const ChartFieldSource& chart, Body body,
+                                                   std::index_sequence<I...>) {
+    (WriteFieldJson<Table, I>(json, chart, body), ...);
+}
+template <const auto& Table>
+[[gnu::always_inline]] inline void WriteFieldsJson(JsonWriter& json, const ChartFieldSource& chart, Body body) {
+    WriteFieldsJson<Table>(json, chart, body, std::make_index_sequence<Table.size()>());
+}
+
+void EssentialJson(JsonWriter& json, std::string_view key, const ChartFieldSource& chart, Body body) {
+    const ChartDetails* details = DetailsOf(chart);
+    if (!details || !Dignities(*details, body)) return json.Key(key).Null();
+    json.Key(key).BeginObject();
+    WriteFieldsJson<kEssentialParts>(json, chart, body);
+    json.EndObject();
+}
+
+// ---- The chart ---------------------------------------------------------------------------
+
+void SchemaJson(JsonWriter& json, std::string_view key, const ChartFieldSource&) { json.Key(key).Integer(2); }
+void EngineJson(JsonWriter& json, std::string_view key, const ChartFieldSource& chart) {
+    json.Key(key).String(chart.engine);
+}
+
+// The birth record by its own field names, then plain values.
+template <auto Member>
+void RecordIntegerJson(JsonWriter& json, std::string_view key, const ChartFieldSource& chart) {
+    json.Key(key).Integer(chart.state.birth.*Member);
+}
+template <auto Member>
+void RecordTextJson(JsonWriter& json, std::string_view key, const ChartFieldSource& chart) {
+    json.Key(key).String(chart.state.birth.*Member);
+}
+void OffsetJson(JsonWriter& json, std::string_view key, const ChartFieldSource& chart) {
+    const BirthZone& zone = chart.zone;
+    json.Key(key).Integer(zone.listIndex ? ZoneOffsetMinutes(*zone.listIndex) : zone.offsetMinutes);
+}
+void DstJson(JsonWriter& json, std::string_view key, const ChartFieldSource& chart) {
+    json.Key(key).Bool(chart.state.birth.IsDaylightSaving != kFalse);
+}
+void LatitudeJson(JsonWriter& json, std::string_view key, const ChartFieldSource& chart) {
+    json.Key(key).Number(LatitudeDeg(chart.state.birth));
+}
+void BirthLongitudeJson(JsonWriter& json, std::string_view key, const ChartFieldSource& chart) {
+    json.Key(key).Number(LongitudeDeg(chart.state.birth));
+}
+void ZoneIndexJson(JsonWriter& json, std::string_view key, const ChartFieldSource& chart) {
+    if (chart.zone.listIndex)
+        json.Key(key).Integer(*chart.zone.listIndex);
+    else
+        json.Key(key).Null();
+}
+void ZoneNameJson(JsonWriter& json, std::string_view key, const ChartFieldSource& chart) {
+    if (chart.zone.listIndex)
+        json.Key(key).String(ZoneName(*chart.zone.listIndex));
+    else
+        json.Key(key).Null();
+}
+void ZoneJson(JsonWriter& json, std::string_view key, const ChartFieldSource& chart) {
+    if (chart.zone.listIndex)
+        json.Key(key).Null();
+    else
+        json.Key(key).String(chart.zone.name);
+}
+
+using B = BirthData;
+constexpr auto kBirthFields = std::to_array<ChartField>({
+    {"Name", kChart, RecordTextJson<&B::Name>},
+    {"Month", kChart, RecordIntegerJson<&B::Month>},
+    {"Day", kChart, RecordIntegerJson<&B::Day>},
+    {"Year", kChart, RecordIntegerJson<&B::Year>},
+    {"Hour", kChart, RecordIntegerJson<&B::Hour>},
+    {"Minute", kChart, RecordIntegerJson<&B::Minute>},
+    {"ZoneHours", kChart, RecordIntegerJson<&B::ZoneHours>},
+    {"ZoneMinutes", kChart, RecordIntegerJson<&B::ZoneMinutes>},
+    {"ZoneHoursText", kChart, RecordTextJson<&B::ZoneHoursText>},
+    {"ZoneMinutesText", kChart, RecordTextJson<&B::ZoneMinutesText>},
+    {"LonDeg", kChart, RecordIntegerJson<&B::LonDeg>},
+    {"LonMin", kChart, RecordIntegerJson<&B::LonMin>},
+    {"LatDeg", kChart, RecordIntegerJson<&B::LatDeg>},
+    {"LatMin", kChart, RecordIntegerJson<&B::LatMin>},
+    {"IsEast", kChart, RecordIntegerJson<&B::IsEast>},
+    {"IsNorth", kChart, RecordIntegerJson<&B::IsNorth>},
+    {"IsDaylightSaving", kChart, RecordIntegerJson<&B::IsDaylightSaving>},
+    {"City", kChart, RecordTextJson<&B::City>},
+    {"State", kChart, RecordTextJson<&B::State>},
+    {"Country", kChart, RecordTextJson<&B::Country>},
+    {"utc_offset_minutes", kChart, OffsetJson},
+    {"dst", kChart, DstJson},
+    {"latitude", kChart, LatitudeJson},
+    {"longitude", kChart, BirthLongitudeJson},
+    {"zone_index", kChart, ZoneIndexJson},
+    {"zone_name", kChart, ZoneNameJson},
+    {"zone", kChart, ZoneJson},
+});
+
+template <const auto& Table, std::size_t... I>
+[[gnu::always_inline]] inline void WriteChartFieldsJson(JsonWriter& json, const ChartFieldSource& chart,
+                                                        std::index_sequence<I...>) {
+    const auto one = [&]<std::size_t K>() {
+        constexpr const ChartField& field = Table[K];
+        const bool present = field.need == Need::Chart || (field.need == Need::Reading ? chart.reading != nullptr
+                                                                                      : chart.details != nullptr);
+        if (present) field.json(json, field.key, chart);
+    };
+    (one.template operator()<I>(), ...);
+}
+template <const auto& Table>
+[[gnu::always_inline]] inline void WriteChartFieldsJson(JsonWriter& json, const ChartFieldSource& chart) {
+    WriteChartFieldsJson<Table>(json, chart, std::make_index_sequence<Table.size()>());
+}
+
+void BirthJson(JsonWriter& json, std::string_view key, const ChartFieldSource& chart) {
+    json.Key(key).BeginObject();
+    WriteChartFieldsJson<kBirthFields>(json, chart);
+    json.EndObject();
+}
+
+void BodiesJson(JsonWriter& json, std::string_view key, const ChartFieldSource& chart) {
+    json.Key(key).BeginArray();
+    for (const Body body : kBodies) {
+        json.BeginObject();
+        WriteFieldsJson<kBodyFieldTable>(json, chart, body);
+        json.EndObject();
+    }
+    json.EndArray();
+}
+
+// The palette colour as "#RRGGBB", put in `room`; empty for an index not in the palette.
+std::string_view RgbText(int palette, std::array<char, 7>& room) {
+    const auto c = PaletteRgb(palette);
+    if (!c) return {};
+    constexpr char kHex[] = "0123456789ABCDEF";
+    const auto hex = [&](int value, int shift) { return kHex[(value >> shift) & 0xF]; };
+    room = {'#', hex(c->r, 4), hex(c->r, 0), hex(c->g, 4), hex(c->g, 0), hex(c->b, 4), hex(c->b, 0)};
+    return {room.data(), room.size()};
+}
+
+void ReadingJson(JsonWriter& json, std::string_view key, const ChartFieldSource& chart) {
+    json.Key(key).BeginArray();
+    std::array<char, 7> room;
+    for (const TextRun& run : *chart.reading) {
+        json.BeginObject();
+        json.Key("text").String(run.text);
+        json.Key("bold").Bool(run.bold);
+        json.Key("colour").Integer(run.colour);
+        json.Key("rgb").String(RgbText(run.colour, room));
+        json.EndObject();
+    }
+    json.EndArray();
+}
+
+void AnglesJson(JsonWriter& json, std::string_view key, const ChartFieldSource& chart) {
+    const ChartDetails* details = DetailsOf(chart);
+    if (!details) return json.Key(key).Null();
+    json.Key(key).BeginObject();
+    json.Key("ascendant").Number(details->houses.ascendantDeg);
+    json.Key("midheaven").Number(details->houses.midheavenDeg);
+    json.EndObject();
+}
+
+void HousesJson(JsonWriter& json, std::string_view key, const ChartFieldSource& chart) {
+    const ChartDetails* details = DetailsOf(chart);
+    if (!details) return json.Key(key).Null();
+    const HouseCusps& houses = details->houses;
+    json.Key(key).BeginObject();
+    json.Key("system").String(HouseSystemName(houses.system));
+    json.Key("cusps").BeginArray();
+    for (const double cusp : houses.cuspsDeg) json.Number(cusp);
+    json.EndArray();
+    if (houses.fallback) json.Key("fallback").String(HouseSystemName(*houses.fallback));
+    json.EndObject();
+}
+
+void SectJson(JsonWriter& json, std::string_view key, const ChartFieldSource& chart) {
+    const ChartDetails* details = DetailsOf(chart);
+    if (!details) return json.Key(key).Null();
+    json.Key(key).String(SectName(details->sect));
+}
+
+void BodyPairJson(JsonWriter& json, Body first, Body second) {
+    json.Key("bodies").BeginArray();
+    json.String(BodyName(first));
+    json.String(BodyName(second));
+    json.EndArray();
+}
+
+void ReceptionsJson(JsonWriter& json, std::string_view key, const ChartFieldSource& chart) {
+    const ChartDetails* details = DetailsOf(chart);
+    if (!details) return json.Key(key).Null();
+    json.Key(key).BeginArray();
+    for (const MutualReception& r : details->receptions) {
+        json.BeginObject();
+        BodyPairJson(json, r.first, r.second);
+        json.Key("kind").String(ReceptionKindName(r.kind));
+        json.EndObject();
+    }
+    json.EndArray();
+}
+
+void AspectsJson(JsonWriter& json, std::string_view key, const ChartFieldSource& chart) {
+    const ChartDetails* details = DetailsOf(chart);
+    if (!details) return json.Key(key).Null();
+    json.Key(key).BeginArray();
+    for (const Aspect& a : details->aspects) {
+        json.BeginObject();
+        BodyPairJson(json, a.first, a.second);
+        json.Key("kind").String(AspectName(a.kind));
+        json.Key("orb").Number(a.orbDeg);
+        json.EndObject();
+    }
+    json.EndArray();
+}
+
+constexpr auto kChartFields = std::to_array<ChartField>({
+    {"schema", kChart, SchemaJson},
+    {"engine", kChart, EngineJson},
+    {"birth", kChart, BirthJson},
+    {"bodies", kChart, BodiesJson},
+    {"reading", Need::Reading, ReadingJson},
+    {"angles", kDetails, AnglesJson},
+    {"houses", kDetails, HousesJson},
+    {"sect", kDetails, SectJson},
+    {"receptions", kDetails, ReceptionsJson},
+    {"aspects", kDetails, AspectsJson},
+});
+
+void AppendColumns(std::span<const BodyField> fields, bool (*shown)(const BodyField&),
+                   std::vector<const BodyField*>& columns) {
+    for (const BodyField& field : fields) {
+        if (shown(field)) columns.push_back(&field);
+        AppendColumns(field.parts, shown, columns);
+    }
+}
+
+}  // namespace
+
+std::span<const BodyField> BodyFields() { return kBodyFieldTable; }
+
+const std::vector<const BodyField*>& TableColumns() {
+    static const std::vector<const BodyField*> columns = [] {
+        std::vector<const BodyField*> found;
+        AppendColumns(kBodyFieldTable, [](const BodyField& field) { return !field.heading.empty(); }, found);
+        return found;
+    }();
+    return columns;
+}
+
+const std::vector<const BodyField*>& DataSetColumns() {
+    static const std::vector<const BodyField*> columns = [] {
+        std::vector<const BodyField*> found;
+        AppendColumns(kBodyFieldTable, [](const BodyField& field) { return !field.column.empty(); }, found);
+        return found;
+    }();
+    return columns;
+}
+
+void WriteChartJson(JsonWriter& json, const ChartFieldSource& chart) {
+    json.BeginObject();
+    WriteChartFieldsJson<kChartFields>(json, chart);
+    json.EndObject();
+}
+
+void AppendDataSetHeader(std::vector<std::string>& header) {
+    for (const Body body : kBodies) {
+        std::string prefix(BodyName(body));
+        prefix[0] = static_cast<char>(prefix[0] - 'A' + 'a');
+        for (const BodyField* field : DataSetColumns()) header.push_back(fmt::format("{}_{}", prefix, field->column));
+    }
+}
+
+void AppendDataSetCells(std::vector<std::string>& cells, const ChartFieldSource& chart) {
+    for (const Body body : kBodies) {
+        for (const BodyField* field : DataSetColumns()) field->cell(cells.emplace_back(), chart, body);
+    }
+}
+
+}  // namespace zodiara
