@@ -22,69 +22,64 @@ const std::optional<EssentialDignities>& Dignities(const ChartDetails& details, 
     return details.dignities[body].dignities;
 }
 
-// The details of a chart whose details were asked for; null when they could not be computed.
-const ChartDetails* DetailsOf(const ChartFieldSource& chart) {
-    return *chart.details ? &**chart.details : nullptr;
-}
-
-std::string_view Position(const ChartFieldSource& chart, Body body) { return chart.state.result.BodyPositions[body]; }
+std::string_view Position(ChartValues chart, Body body) { return chart.source.state.result.BodyPositions[body]; }
 
 // "+5", "-4", "0".
 std::string Points(int value) { return value > 0 ? fmt::format("+{}", value) : fmt::format("{}", value); }
 
 // ---- Per body ---------------------------------------------------------------------------
 
-void NameJson(JsonWriter& json, std::string_view key, const ChartFieldSource& chart, Body body) {
-    json.Key(key).String(chart.state.result.BodyNames[body]);
+[[gnu::always_inline]] inline void NameJson(JsonWriter& json, std::string_view key, ChartValues chart, Body body) {
+    json.Key(key).String(chart.source.state.result.BodyNames[body]);
 }
 std::string NameText(const ChartDetails&, Body body) { return std::string(BodyName(body)); }
 
-void PositionJson(JsonWriter& json, std::string_view key, const ChartFieldSource& chart, Body body) {
+[[gnu::always_inline]] inline void PositionJson(JsonWriter& json, std::string_view key, ChartValues chart, Body body) {
     json.Key(key).String(Position(chart, body));
 }
-void PositionCell(std::string& out, const ChartFieldSource& chart, Body body) { out = Position(chart, body); }
+void PositionCell(std::string& out, ChartValues chart, Body body) { out = Position(chart, body); }
 
-void SignJson(JsonWriter& json, std::string_view key, const ChartFieldSource& chart, Body body) {
+[[gnu::always_inline]] inline void SignJson(JsonWriter& json, std::string_view key, ChartValues chart, Body body) {
     json.Key(key).String(SignOfPosition(Position(chart, body)));
 }
-void SignCell(std::string& out, const ChartFieldSource& chart, Body body) { out = SignOfPosition(Position(chart, body)); }
+void SignCell(std::string& out, ChartValues chart, Body body) { out = SignOfPosition(Position(chart, body)); }
 std::string SignText(const ChartDetails& details, Body body) {
     return std::string(SignFullName(details.dignities[body].place.sign));
 }
 
-void LongitudeJson(JsonWriter& json, std::string_view key, const ChartFieldSource& chart, Body body) {
-    json.Key(key).Number(chart.state.Longitude(body));
+[[gnu::always_inline]] inline void LongitudeJson(JsonWriter& json, std::string_view key, ChartValues chart, Body body) {
+    json.Key(key).Number(chart.source.state.Longitude(body));
 }
-void LongitudeCell(std::string& out, const ChartFieldSource& chart, Body body) {
-    out = fmt::format("{}", chart.state.Longitude(body));
+void LongitudeCell(std::string& out, ChartValues chart, Body body) {
+    out = fmt::format("{}", chart.source.state.Longitude(body));
 }
 
 std::string DegreeText(const ChartDetails& details, Body body) {
     return DegreeMinuteText(details.dignities[body].longitudeDeg);
 }
 
-void DignityJson(JsonWriter& json, std::string_view key, const ChartFieldSource& chart, Body body) {
-    json.Key(key).String(DignityName(chart.state.reading.BodyDignity[body]));
+[[gnu::always_inline]] inline void DignityJson(JsonWriter& json, std::string_view key, ChartValues chart, Body body) {
+    json.Key(key).String(DignityName(chart.source.state.reading.BodyDignity[body]));
 }
-void DignityCell(std::string& out, const ChartFieldSource& chart, Body body) {
-    out = DignityName(chart.state.reading.BodyDignity[body]);
+void DignityCell(std::string& out, ChartValues chart, Body body) {
+    out = DignityName(chart.source.state.reading.BodyDignity[body]);
 }
 
-void HouseJson(JsonWriter& json, std::string_view key, const ChartFieldSource& chart, Body body) {
-    if (const ChartDetails* details = DetailsOf(chart))
+[[gnu::always_inline]] inline void HouseJson(JsonWriter& json, std::string_view key, ChartValues chart, Body body) {
+    if (const ChartDetails* details = chart.details)
         json.Key(key).Integer(details->house[body]);
     else
         json.Key(key).Null();
 }
-void HouseCell(std::string& out, const ChartFieldSource& chart, Body body) {
-    if (const ChartDetails* details = DetailsOf(chart)) out = std::to_string(details->house[body]);
+void HouseCell(std::string& out, ChartValues chart, Body body) {
+    if (const ChartDetails* details = chart.details) out = std::to_string(details->house[body]);
 }
 std::string HouseText(const ChartDetails& details, Body body) { return std::to_string(details.house[body]); }
 
 // The parts of "essential": a flag with the points it scores when held.
 template <bool EssentialDignities::*Flag>
-void FlagJson(JsonWriter& json, std::string_view key, const ChartFieldSource& chart, Body body) {
-    json.Key(key).Bool((*Dignities(**chart.details, body)).*Flag);
+[[gnu::always_inline]] inline void FlagJson(JsonWriter& json, std::string_view key, ChartValues chart, Body body) {
+    json.Key(key).Bool((*Dignities(*chart.details, body)).*Flag);
 }
 template <bool EssentialDignities::*Flag>
 std::string FlagMark(const ChartDetails& details, Body body) {
@@ -104,8 +99,8 @@ std::string ExaltationDisplay(const ChartDetails& details, Body body) {
     return degree ? fmt::format("{} ({}°)", Points(points::kExaltationPoints), *degree) : Points(points::kExaltationPoints);
 }
 
-void TriplicityJson(JsonWriter& json, std::string_view key, const ChartFieldSource& chart, Body body) {
-    const auto& d = *Dignities(**chart.details, body);
+[[gnu::always_inline]] inline void TriplicityJson(JsonWriter& json, std::string_view key, ChartValues chart, Body body) {
+    const auto& d = *Dignities(*chart.details, body);
     if (d.triplicity)
         json.Key(key).String(TriplicityRoleName(*d.triplicity));
     else
@@ -127,11 +122,11 @@ std::string TriplicityDisplay(const ChartDetails& details, Body body) {
     return d->triplicityScored ? fmt::format("{} {}", role, Points(points::kTriplicityPoints)) : std::string(role);
 }
 
-void ScoreJson(JsonWriter& json, std::string_view key, const ChartFieldSource& chart, Body body) {
-    json.Key(key).Integer(Dignities(**chart.details, body)->score);
+[[gnu::always_inline]] inline void ScoreJson(JsonWriter& json, std::string_view key, ChartValues chart, Body body) {
+    json.Key(key).Integer(Dignities(*chart.details, body)->score);
 }
-void ScoreCell(std::string& out, const ChartFieldSource& chart, Body body) {
-    const ChartDetails* details = DetailsOf(chart);
+void ScoreCell(std::string& out, ChartValues chart, Body body) {
+    const ChartDetails* details = chart.details;
     if (!details) return;
     if (const auto& d = Dignities(*details, body)) out = std::to_string(d->score);
 }
@@ -144,10 +139,8 @@ std::string ScoreDisplay(const ChartDetails& details, Body body) {
     return d ? Points(d->score) : std::string();
 }
 
-void EssentialJson(JsonWriter& json, std::string_view key, const ChartFieldSource& chart, Body body);
-
-void PreciseSignJson(JsonWriter& json, std::string_view key, const ChartFieldSource& chart, Body body) {
-    if (const ChartDetails* details = DetailsOf(chart))
+[[gnu::always_inline]] inline void PreciseSignJson(JsonWriter& json, std::string_view key, ChartValues chart, Body body) {
+    if (const ChartDetails* details = chart.details)
         if (const auto& precise = details->preciseSign[body]) json.Key(key).String(SignAbbreviation(*precise));
 }
 std::string PreciseSignText(const ChartDetails& details, Body body) {
@@ -186,6 +179,37 @@ constexpr std::array kEssentialParts = {
               ScoreMark, ScoreDisplay, {}},
 };
 
+
+// Writes the JSON of the fields of `table` one after the other, each call made directly (the
+// table is known when this is compiled), as a hand-written writer would.
+template <const auto& Table, std::size_t I>
+[[gnu::always_inline]] inline void WriteFieldJson(JsonWriter& json, ChartValues chart, Body body) {
+    constexpr const BodyField& field = Table[I];
+    if constexpr (field.json != nullptr) {
+        // The writer as a constant of its own, so that the call is a direct one and inlined.
+        constexpr auto write = field.json;
+        constexpr std::string_view key = field.key;
+        if (field.need != Need::Details || chart.source.details) write(json, key, chart, body);
+    }
+}
+template <const auto& Table, std::size_t... I>
+[[gnu::always_inline]] inline void WriteFieldsJson(JsonWriter& json, ChartValues chart, Body body,
+                                                   std::index_sequence<I...>) {
+    (WriteFieldJson<Table, I>(json, chart, body), ...);
+}
+template <const auto& Table>
+[[gnu::always_inline]] inline void WriteFieldsJson(JsonWriter& json, ChartValues chart, Body body) {
+    WriteFieldsJson<Table>(json, chart, body, std::make_index_sequence<Table.size()>());
+}
+
+[[gnu::always_inline]] inline void EssentialJson(JsonWriter& json, std::string_view key, ChartValues chart, Body body) {
+    const ChartDetails* details = chart.details;
+    if (!details || !Dignities(*details, body)) return json.Key(key).Null();
+    json.Key(key).BeginObject();
+    WriteFieldsJson<kEssentialParts>(json, chart, body);
+    json.EndObject();
+}
+
 constexpr std::array kBodyFieldTable = {
     BodyField{"name", "", "Body", "Body", 9, Align::Left, Align::Left, "The body", kChart, NameJson, nullptr, NameText, NameText, {}},
     BodyField{"position", "position", "", "", 0, Align::Left, Align::Left, "", kChart, PositionJson, PositionCell, nullptr, nullptr, {}},
@@ -202,79 +226,52 @@ constexpr std::array kBodyFieldTable = {
               PreciseSignJson, nullptr, PreciseSignText, PreciseSignText, {}},
 };
 
-// Writes the JSON of the fields of `table` one after the other, each call made directly (the
-// table is known when this is compiled), as a hand-written writer would.
-template <const auto& Table, std::size_t I>
-[[gnu::always_inline]] inline void WriteFieldJson(JsonWriter& json, const ChartFieldSource& chart, Body body) {
-    constexpr const BodyField& field = Table[I];
-    if constexpr (field.json != nullptr) {
-        if (field.need != Need::Details || chart.details) field.json(json, field.key, chart, body);
-    }
-}
-template <const auto& Table, std::size_t... I>
-[[gnu::always_inline]] inline void WriteFieldsJson(JsonWriter& json, const ChartFieldSource& chart, Body body,
-                                                   std::index_sequence<I...>) {
-    (WriteFieldJson<Table, I>(json, chart, body), ...);
-}
-template <const auto& Table>
-[[gnu::always_inline]] inline void WriteFieldsJson(JsonWriter& json, const ChartFieldSource& chart, Body body) {
-    WriteFieldsJson<Table>(json, chart, body, std::make_index_sequence<Table.size()>());
-}
-
-void EssentialJson(JsonWriter& json, std::string_view key, const ChartFieldSource& chart, Body body) {
-    const ChartDetails* details = DetailsOf(chart);
-    if (!details || !Dignities(*details, body)) return json.Key(key).Null();
-    json.Key(key).BeginObject();
-    WriteFieldsJson<kEssentialParts>(json, chart, body);
-    json.EndObject();
-}
-
 // ---- The chart ---------------------------------------------------------------------------
 
-void SchemaJson(JsonWriter& json, std::string_view key, const ChartFieldSource&) { json.Key(key).Integer(2); }
-void EngineJson(JsonWriter& json, std::string_view key, const ChartFieldSource& chart) {
-    json.Key(key).String(chart.engine);
+[[gnu::always_inline]] inline void SchemaJson(JsonWriter& json, std::string_view key, ChartValues) { json.Key(key).Integer(2); }
+[[gnu::always_inline]] inline void EngineJson(JsonWriter& json, std::string_view key, ChartValues chart) {
+    json.Key(key).String(chart.source.engine);
 }
 
 // The birth record by its own field names, then plain values.
 template <auto Member>
-void RecordIntegerJson(JsonWriter& json, std::string_view key, const ChartFieldSource& chart) {
-    json.Key(key).Integer(chart.state.birth.*Member);
+[[gnu::always_inline]] inline void RecordIntegerJson(JsonWriter& json, std::string_view key, ChartValues chart) {
+    json.Key(key).Integer(chart.source.state.birth.*Member);
 }
 template <auto Member>
-void RecordTextJson(JsonWriter& json, std::string_view key, const ChartFieldSource& chart) {
-    json.Key(key).String(chart.state.birth.*Member);
+[[gnu::always_inline]] inline void RecordTextJson(JsonWriter& json, std::string_view key, ChartValues chart) {
+    json.Key(key).String(chart.source.state.birth.*Member);
 }
-void OffsetJson(JsonWriter& json, std::string_view key, const ChartFieldSource& chart) {
-    const BirthZone& zone = chart.zone;
+[[gnu::always_inline]] inline void OffsetJson(JsonWriter& json, std::string_view key, ChartValues chart) {
+    const BirthZone& zone = chart.source.zone;
     json.Key(key).Integer(zone.listIndex ? ZoneOffsetMinutes(*zone.listIndex) : zone.offsetMinutes);
 }
-void DstJson(JsonWriter& json, std::string_view key, const ChartFieldSource& chart) {
-    json.Key(key).Bool(chart.state.birth.IsDaylightSaving != kFalse);
+[[gnu::always_inline]] inline void DstJson(JsonWriter& json, std::string_view key, ChartValues chart) {
+    json.Key(key).Bool(chart.source.state.birth.IsDaylightSaving != kFalse);
 }
-void LatitudeJson(JsonWriter& json, std::string_view key, const ChartFieldSource& chart) {
-    json.Key(key).Number(LatitudeDeg(chart.state.birth));
+[[gnu::always_inline]] inline void LatitudeJson(JsonWriter& json, std::string_view key, ChartValues chart) {
+    json.Key(key).Number(LatitudeDeg(chart.source.state.birth));
 }
-void BirthLongitudeJson(JsonWriter& json, std::string_view key, const ChartFieldSource& chart) {
-    json.Key(key).Number(LongitudeDeg(chart.state.birth));
+[[gnu::always_inline]] inline void BirthLongitudeJson(JsonWriter& json, std::string_view key, ChartValues chart) {
+    json.Key(key).Number(LongitudeDeg(chart.source.state.birth));
 }
-void ZoneIndexJson(JsonWriter& json, std::string_view key, const ChartFieldSource& chart) {
-    if (chart.zone.listIndex)
-        json.Key(key).Integer(*chart.zone.listIndex);
+[[gnu::always_inline]] inline void ZoneIndexJson(JsonWriter& json, std::string_view key, ChartValues chart) {
+    if (chart.source.zone.listIndex)
+        json.Key(key).Integer(*chart.source.zone.listIndex);
     else
         json.Key(key).Null();
 }
-void ZoneNameJson(JsonWriter& json, std::string_view key, const ChartFieldSource& chart) {
-    if (chart.zone.listIndex)
-        json.Key(key).String(ZoneName(*chart.zone.listIndex));
+[[gnu::always_inline]] inline void ZoneNameJson(JsonWriter& json, std::string_view key, ChartValues chart) {
+    if (chart.source.zone.listIndex)
+        json.Key(key).String(ZoneName(*chart.source.zone.listIndex));
     else
         json.Key(key).Null();
 }
-void ZoneJson(JsonWriter& json, std::string_view key, const ChartFieldSource& chart) {
-    if (chart.zone.listIndex)
+[[gnu::always_inline]] inline void ZoneJson(JsonWriter& json, std::string_view key, ChartValues chart) {
+    if (chart.source.zone.listIndex)
         json.Key(key).Null();
     else
-        json.Key(key).String(chart.zone.name);
+        json.Key(key).String(chart.source.zone.name);
 }
 
 using B = BirthData;
@@ -308,29 +305,34 @@ constexpr auto kBirthFields = std::to_array<ChartField>({
     {"zone", kChart, ZoneJson},
 });
 
+template <const auto& Table, std::size_t I>
+[[gnu::always_inline]] inline void WriteChartFieldJson(JsonWriter& json, ChartValues chart) {
+    constexpr const ChartField& field = Table[I];
+    constexpr auto write = field.json;  // a direct call, inlined
+    constexpr std::string_view key = field.key;
+    if constexpr (field.need == Need::Chart) {
+        write(json, key, chart);
+    } else if (field.need == Need::Reading ? chart.source.reading != nullptr : chart.source.details != nullptr) {
+        write(json, key, chart);
+    }
+}
 template <const auto& Table, std::size_t... I>
-[[gnu::always_inline]] inline void WriteChartFieldsJson(JsonWriter& json, const ChartFieldSource& chart,
+[[gnu::always_inline]] inline void WriteChartFieldsJson(JsonWriter& json, ChartValues chart,
                                                         std::index_sequence<I...>) {
-    const auto one = [&]<std::size_t K>() {
-        constexpr const ChartField& field = Table[K];
-        const bool present = field.need == Need::Chart || (field.need == Need::Reading ? chart.reading != nullptr
-                                                                                      : chart.details != nullptr);
-        if (present) field.json(json, field.key, chart);
-    };
-    (one.template operator()<I>(), ...);
+    (WriteChartFieldJson<Table, I>(json, chart), ...);
 }
 template <const auto& Table>
-[[gnu::always_inline]] inline void WriteChartFieldsJson(JsonWriter& json, const ChartFieldSource& chart) {
+[[gnu::always_inline]] inline void WriteChartFieldsJson(JsonWriter& json, ChartValues chart) {
     WriteChartFieldsJson<Table>(json, chart, std::make_index_sequence<Table.size()>());
 }
 
-void BirthJson(JsonWriter& json, std::string_view key, const ChartFieldSource& chart) {
+[[gnu::always_inline]] inline void BirthJson(JsonWriter& json, std::string_view key, ChartValues chart) {
     json.Key(key).BeginObject();
     WriteChartFieldsJson<kBirthFields>(json, chart);
     json.EndObject();
 }
 
-void BodiesJson(JsonWriter& json, std::string_view key, const ChartFieldSource& chart) {
+[[gnu::always_inline]] inline void BodiesJson(JsonWriter& json, std::string_view key, ChartValues chart) {
     json.Key(key).BeginArray();
     for (const Body body : kBodies) {
         json.BeginObject();
@@ -350,10 +352,10 @@ std::string_view RgbText(int palette, std::array<char, 7>& room) {
     return {room.data(), room.size()};
 }
 
-void ReadingJson(JsonWriter& json, std::string_view key, const ChartFieldSource& chart) {
+[[gnu::always_inline]] inline void ReadingJson(JsonWriter& json, std::string_view key, ChartValues chart) {
     json.Key(key).BeginArray();
     std::array<char, 7> room;
-    for (const TextRun& run : *chart.reading) {
+    for (const TextRun& run : *chart.source.reading) {
         json.BeginObject();
         json.Key("text").String(run.text);
         json.Key("bold").Bool(run.bold);
@@ -364,8 +366,8 @@ void ReadingJson(JsonWriter& json, std::string_view key, const ChartFieldSource&
     json.EndArray();
 }
 
-void AnglesJson(JsonWriter& json, std::string_view key, const ChartFieldSource& chart) {
-    const ChartDetails* details = DetailsOf(chart);
+[[gnu::always_inline]] inline void AnglesJson(JsonWriter& json, std::string_view key, ChartValues chart) {
+    const ChartDetails* details = chart.details;
     if (!details) return json.Key(key).Null();
     json.Key(key).BeginObject();
     json.Key("ascendant").Number(details->houses.ascendantDeg);
@@ -373,8 +375,8 @@ void AnglesJson(JsonWriter& json, std::string_view key, const ChartFieldSource& 
     json.EndObject();
 }
 
-void HousesJson(JsonWriter& json, std::string_view key, const ChartFieldSource& chart) {
-    const ChartDetails* details = DetailsOf(chart);
+[[gnu::always_inline]] inline void HousesJson(JsonWriter& json, std::string_view key, ChartValues chart) {
+    const ChartDetails* details = chart.details;
     if (!details) return json.Key(key).Null();
     const HouseCusps& houses = details->houses;
     json.Key(key).BeginObject();
@@ -386,21 +388,21 @@ void HousesJson(JsonWriter& json, std::string_view key, const ChartFieldSource& 
     json.EndObject();
 }
 
-void SectJson(JsonWriter& json, std::string_view key, const ChartFieldSource& chart) {
-    const ChartDetails* details = DetailsOf(chart);
+[[gnu::always_inline]] inline void SectJson(JsonWriter& json, std::string_view key, ChartValues chart) {
+    const ChartDetails* details = chart.details;
     if (!details) return json.Key(key).Null();
     json.Key(key).String(SectName(details->sect));
 }
 
-void BodyPairJson(JsonWriter& json, Body first, Body second) {
+[[gnu::always_inline]] inline void BodyPairJson(JsonWriter& json, Body first, Body second) {
     json.Key("bodies").BeginArray();
     json.String(BodyName(first));
     json.String(BodyName(second));
     json.EndArray();
 }
 
-void ReceptionsJson(JsonWriter& json, std::string_view key, const ChartFieldSource& chart) {
-    const ChartDetails* details = DetailsOf(chart);
+[[gnu::always_inline]] inline void ReceptionsJson(JsonWriter& json, std::string_view key, ChartValues chart) {
+    const ChartDetails* details = chart.details;
     if (!details) return json.Key(key).Null();
     json.Key(key).BeginArray();
     for (const MutualReception& r : details->receptions) {
@@ -412,8 +414,8 @@ void ReceptionsJson(JsonWriter& json, std::string_view key, const ChartFieldSour
     json.EndArray();
 }
 
-void AspectsJson(JsonWriter& json, std::string_view key, const ChartFieldSource& chart) {
-    const ChartDetails* details = DetailsOf(chart);
+[[gnu::always_inline]] inline void AspectsJson(JsonWriter& json, std::string_view key, ChartValues chart) {
+    const ChartDetails* details = chart.details;
     if (!details) return json.Key(key).Null();
     json.Key(key).BeginArray();
     for (const Aspect& a : details->aspects) {
@@ -469,7 +471,8 @@ const std::vector<const BodyField*>& DataSetColumns() {
     return columns;
 }
 
-void WriteChartJson(JsonWriter& json, const ChartFieldSource& chart) {
+void WriteChartJson(JsonWriter& json, const ChartFieldSource& source) {
+    const ChartValues chart(source);
     json.BeginObject();
     WriteChartFieldsJson<kChartFields>(json, chart);
     json.EndObject();
@@ -483,7 +486,8 @@ void AppendDataSetHeader(std::vector<std::string>& header) {
     }
 }
 
-void AppendDataSetCells(std::vector<std::string>& cells, const ChartFieldSource& chart) {
+void AppendDataSetCells(std::vector<std::string>& cells, const ChartFieldSource& source) {
+    const ChartValues chart(source);
     for (const Body body : kBodies) {
         for (const BodyField* field : DataSetColumns()) field->cell(cells.emplace_back(), chart, body);
     }

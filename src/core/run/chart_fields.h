@@ -65,6 +65,14 @@ struct ChartFieldSource {
     const Result<ChartDetails>* details = nullptr;
 };
 
+// What the fields' functions read: the source, and its details where they were computed.
+struct ChartValues {
+    explicit ChartValues(const ChartFieldSource& chart)
+        : source(chart), details(chart.details && *chart.details ? &**chart.details : nullptr) {}
+    const ChartFieldSource& source;
+    const ChartDetails* details;  // null when not asked for or not computed
+};
+
 // Which part of the chart a field needs; a field whose part is missing is left out.
 enum class Need { Chart, Reading, Details };
 
@@ -81,8 +89,8 @@ struct BodyField {
     Align windowAlign;  // in the Chart window
     std::string_view explanation;
     Need need;
-    void (*json)(JsonWriter& json, std::string_view key, const ChartFieldSource& chart, Body body);
-    void (*cell)(std::string& out, const ChartFieldSource& chart, Body body);
+    void (*json)(JsonWriter& json, std::string_view key, ChartValues chart, Body body);
+    void (*cell)(std::string& out, ChartValues chart, Body body);
     std::string (*mark)(const ChartDetails& details, Body body);
     std::string (*display)(const ChartDetails& details, Body body);
     std::span<const BodyField> parts;
@@ -92,7 +100,7 @@ struct BodyField {
 struct ChartField {
     std::string_view key;
     Need need;
-    void (*json)(JsonWriter& json, std::string_view key, const ChartFieldSource& chart);
+    void (*json)(JsonWriter& json, std::string_view key, ChartValues chart);
 };
 
 // The fields of each body, in the order every output shows them.
