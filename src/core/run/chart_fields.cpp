@@ -181,32 +181,34 @@ constexpr std::array kEssentialParts = {
 
 
 // Writes the JSON of the fields of `table` one after the other, each call made directly (the
-// table is known when this is compiled), as a hand-written writer would.
+// table is known when this is compiled), as a hand-written writer would. `withDetails`: the
+// details were asked for.
 template <const auto& Table, std::size_t I>
-[[gnu::always_inline]] inline void WriteFieldJson(JsonWriter& json, ChartValues chart, Body body) {
+[[gnu::always_inline]] inline void WriteFieldJson(JsonWriter& json, ChartValues chart, Body body, bool withDetails) {
     constexpr const BodyField& field = Table[I];
     if constexpr (field.json != nullptr) {
-        // The writer as a constant of its own, so that the call is a direct one and inlined.
+        // The writer and the key as constants of their own, so that the call is a direct one,
+        // inlined, and the key a few stores.
         constexpr auto write = field.json;
         constexpr std::string_view key = field.key;
-        if (field.need != Need::Details || chart.source.details) write(json, key, chart, body);
+        if (field.need != Need::Details || withDetails) write(json, key, chart, body);
     }
 }
 template <const auto& Table, std::size_t... I>
-[[gnu::always_inline]] inline void WriteFieldsJson(JsonWriter& json, ChartValues chart, Body body,
+[[gnu::always_inline]] inline void WriteFieldsJson(JsonWriter& json, ChartValues chart, Body body, bool withDetails,
                                                    std::index_sequence<I...>) {
-    (WriteFieldJson<Table, I>(json, chart, body), ...);
+    (WriteFieldJson<Table, I>(json, chart, body, withDetails), ...);
 }
 template <const auto& Table>
-[[gnu::always_inline]] inline void WriteFieldsJson(JsonWriter& json, ChartValues chart, Body body) {
-    WriteFieldsJson<Table>(json, chart, body, std::make_index_sequence<Table.size()>());
+[[gnu::always_inline]] inline void WriteFieldsJson(JsonWriter& json, ChartValues chart, Body body, bool withDetails) {
+    WriteFieldsJson<Table>(json, chart, body, withDetails, std::make_index_sequence<Table.size()>());
 }
 
 [[gnu::always_inline]] inline void EssentialJson(JsonWriter& json, std::string_view key, ChartValues chart, Body body) {
     const ChartDetails* details = chart.details;
     if (!details || !Dignities(*details, body)) return json.Key(key).Null();
     json.Key(key).BeginObject();
-    WriteFieldsJson<kEssentialParts>(json, chart, body);
+    WriteFieldsJson<kEssentialParts>(json, chart, body, true);
     json.EndObject();
 }
 
@@ -333,10 +335,11 @@ template <const auto& Table>
 }
 
 [[gnu::always_inline]] inline void BodiesJson(JsonWriter& json, std::string_view key, ChartValues chart) {
+    const bool withDetails = chart.source.details != nullptr;
     json.Key(key).BeginArray();
     for (const Body body : kBodies) {
         json.BeginObject();
-        WriteFieldsJson<kBodyFieldTable>(json, chart, body);
+        WriteFieldsJson<kBodyFieldTable>(json, chart, body, withDetails);
         json.EndObject();
     }
     json.EndArray();
