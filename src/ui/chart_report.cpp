@@ -21,6 +21,7 @@
 #include "engine/houses.h"
 #include "places/time_zones.h"
 #include "reading/chart_texts.h"
+#include "run/chart_fields.h"
 #include "run/chart_wheel.h"
 #include "storage/atomic_file.h"
 #include "wheel/wheel_layout.h"
@@ -85,15 +86,18 @@ QString HeaderHtml(const ChartReportContent& content) {
 }
 
 QString DetailsHtml(const ChartDetails& d) {
+    // The body and its house as the chart's fields show them.
+    const BodyField& name = *FindBodyField("name");
+    const BodyField& house = *FindBodyField("house");
     QString html = QStringLiteral("<h2>Essential dignities</h2>"
                                   "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">"
-                                  "<tr><th align=\"left\">Body</th><th align=\"left\">Place</th>"
-                                  "<th>House</th><th align=\"left\">Dignities and score</th></tr>");
+                                  "<tr><th align=\"left\">%1</th><th align=\"left\">Place</th>"
+                                  "<th>%2</th><th align=\"left\">Dignities and score</th></tr>")
+                       .arg(Html(name.heading), Html(house.heading));
     for (Body body : kBodies) {
         html += QStringLiteral("<tr><td>%1</td><td>%2</td><td align=\"center\">%3</td><td>%4</td></tr>")
-                    .arg(Html(BodyName(body)), Place(d.longitudesDeg[body]).toHtmlEscaped())
-                    .arg(d.house[body])
-                    .arg(Html(DignityNote(d, body)));
+                    .arg(Html(name.display(d, body)), Place(d.longitudesDeg[body]).toHtmlEscaped(),
+                         Html(house.display(d, body)), Html(DignityNote(d, body)));
     }
     html += QStringLiteral("</table>");
     QString houses = Html(HouseSystemDisplayName(d.houses.system));

@@ -80,7 +80,8 @@ inline constexpr std::array<DignityPlacement, 44> kDignityPlacements{{
     {Body::Pluto, "Lib", Dignity::Fall, false},
 }};
 
-// Sign abbreviations with the full names the headlines use, in zodiac order.
+// Sign abbreviations with the full names the headlines use, in zodiac order: the names of
+// engine/zodiac_sign.h, paired for the reading's look-ups.
 struct SignName {
     std::string_view abbreviation;
     std::string_view fullName;

@@ -456,6 +456,15 @@ void AppendColumns(std::span<const BodyField> fields, bool (*shown)(const BodyFi
 
 std::span<const BodyField> BodyFields() { return kBodyFieldTable; }
 
+const BodyField* FindBodyField(std::string_view key) {
+    for (const BodyField& field : kBodyFieldTable) {
+        if (field.key == key) return &field;
+        for (const BodyField& part : field.parts)
+            if (part.key == key) return &part;
+    }
+    return nullptr;
+}
+
 const std::vector<const BodyField*>& TableColumns() {
     static const std::vector<const BodyField*> columns = [] {
         std::vector<const BodyField*> found;

@@ -106,6 +106,9 @@ struct ChartField {
 // The fields of each body, in the order every output shows them.
 std::span<const BodyField> BodyFields();
 
+// The field of a body with this JSON key, a part's as well ("house", "score"); null for none.
+const BodyField* FindBodyField(std::string_view key);
+
 // The columns of the tables (and of a data set): the fields that have a heading (a column
 // name), with the parts of a field in its place.
 const std::vector<const BodyField*>& TableColumns();
