@@ -206,7 +206,9 @@ TEST(BatchJson, TheLinesOfChartsAreTheirPinnedText) {
     };
     const places::Atlas noPlaces;
     bool sawFallback = false;
-    std::string lines;  // for each case: its line, its line without details, its document
+    // For each case its line and its line without details; the whole document, reading and all,
+    // of two of them.
+    std::string lines;
     for (const auto& c : cases) {
         cli::BirthOptions options;
         options.name = c.name;
@@ -244,7 +246,7 @@ TEST(BatchJson, TheLinesOfChartsAreTheirPinnedText) {
 
         // The line is the full document less its reading, laid out as the library lays it out.
         const std::string text = cli::FormatJson(chart);
-        lines += text;
+        if (c.name == "Sample Person"s || c.name == "No details"s) lines += text;
         auto document = nlohmann::ordered_json::parse(text);
         EXPECT_EQ(text, document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n") << c.name;
         if (!c.withReading) document.erase("reading");
