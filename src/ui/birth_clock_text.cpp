@@ -6,16 +6,17 @@
 #include "chart/text_convert.h"
 #include "chart/zones.h"
 #include "places/time_zones.h"
+#include "reading/chart_texts.h"
 #include "run/birth_moment.h"
 
 namespace zodiara::ui {
 namespace {
 
 QString DateTimeText(const zodiara::CivilDateTime& t) {
-    const bool knownMonth = t.month >= 1 && t.month <= zodiara::kMonthCount;
+    const std::string_view month = zodiara::MonthName(t.month);
     return QStringLiteral("%1 %2 %3, %4:%5")
         .arg(t.day)
-        .arg(knownMonth ? QString::fromLatin1(zodiara::kMonthNames[t.month - 1]) : QString::number(t.month))
+        .arg(month.empty() ? QString::number(t.month) : QString::fromLatin1(month.data(), qsizetype(month.size())))
         .arg(t.year)
         .arg(t.hour, 2, 10, QLatin1Char('0'))
         .arg(t.minute, 2, 10, QLatin1Char('0'));

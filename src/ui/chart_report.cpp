@@ -20,6 +20,8 @@
 #include "birth_clock_text.h"
 #include "dialogs.h"
 #include "engine/houses.h"
+#include "reading/chart_texts.h"
+#include "run/chart_fields.h"
 #include "run/chart_wheel.h"
 #include "storage/atomic_file.h"
 #include "wheel/wheel_layout.h"
@@ -34,20 +36,17 @@ constexpr int kPdfResolutionDpi = 600;
 // are darkened in their own hue until they reach it.
 constexpr double kPaperTextContrast = 4.5;
 
-constexpr std::array<const char*, 12> kMonths = {"January", "February", "March",     "April",   "May",      "June",
-                                                 "July",    "August",   "September", "October", "November", "December"};
-
 QString Html(const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); }
 QString Html(std::string_view text) { return Html(std::string(text)); }
 
 QString Place(double longitudeDeg) {
-    return QString::fromStdString(DegreeMinuteInSign(longitudeDeg) + " " + std::string(SignNameOf(longitudeDeg)));
+    return QString::fromStdString(ZodiacPlaceText(longitudeDeg));
 }
 
 QString BirthLines(const ChartReportContent& content) {
     const BirthData& b = content.birth;
-    const QString month = b.Month >= 1 && b.Month <= 12 ? QString::fromLatin1(kMonths[std::size_t(b.Month - 1)])
-                                                        : QString::number(b.Month);
+    const std::string_view monthName = MonthName(b.Month);
+    const QString month = monthName.empty() ? QString::number(b.Month) : QString::fromLatin1(monthName.data(), qsizetype(monthName.size()));
     const QString date = QStringLiteral("%1 %2 %3, %4:%5")
                              .arg(b.Day)
                              .arg(month)
@@ -79,15 +78,18 @@ QString HeaderHtml(const ChartReportContent& content) {
 }
 
 QString DetailsHtml(const ChartDetails& d) {
+    // The body and its house as the chart's fields show them.
+    const BodyField& name = *FindBodyField("name");
+    const BodyField& house = *FindBodyField("house");
     QString html = QStringLiteral("<h2>Essential dignities</h2>"
                                   "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">"
-                                  "<tr><th align=\"left\">Body</th><th align=\"left\">Place</th>"
-                                  "<th>House</th><th align=\"left\">Dignities and score</th></tr>");
+                                  "<tr><th align=\"left\">%1</th><th align=\"left\">Place</th>"
+                                  "<th>%2</th><th align=\"left\">Dignities and score</th></tr>")
+                       .arg(Html(name.heading), Html(house.heading));
     for (Body body : kBodies) {
         html += QStringLiteral("<tr><td>%1</td><td>%2</td><td align=\"center\">%3</td><td>%4</td></tr>")
-                    .arg(Html(BodyName(body)), Place(d.longitudesDeg[body]).toHtmlEscaped())
-                    .arg(d.house[body] != 0 ? QString::number(d.house[body]) : QString())
-                    .arg(Html(DignityNote(d, body)));
+                    .arg(Html(name.display(d, body)), Place(d.longitudesDeg[body]).toHtmlEscaped(),
+                         Html(house.display(d, body)), Html(DignityNote(d, body)));
     }
     html += QStringLiteral("</table>");
     if (d.houses) {
@@ -117,9 +119,8 @@ QString DetailsHtml(const ChartDetails& d) {
         html += QStringLiteral("<h2>Aspects</h2><p>");
         QStringList aspects;
         for (const Aspect& a : d.aspects) {
-            const int orbMinutes = static_cast<int>(std::floor(a.orbDeg * 60.0));
-            aspects << Html(fmt::format("{} {} {}, orb {}°{:02}′ ({})", BodyName(a.first), AspectName(a.kind),
-                                        BodyName(a.second), orbMinutes / 60, orbMinutes % 60,
+            aspects << Html(fmt::format("{} {} {}, orb {} ({})", BodyName(a.first), AspectName(a.kind),
+                                        BodyName(a.second), OrbText(a.orbDeg),
                                         kLines[static_cast<std::size_t>(a.kind)]));
         }
         html += aspects.join(QStringLiteral("<br>")) + QStringLiteral("</p>");

@@ -11,9 +11,9 @@
 
 namespace zodiara::ui {
 
-// Degrees and whole minutes into a sign, the minutes cut off rather than rounded, as the
-// positions of the reading are: 23.5597 gives "23°33′".
-QString DegreeText(double degreeInSign);
+// Degrees and whole minutes into the sign of a longitude (or of a degree into a sign), cut off
+// as every output of the chart cuts them: 23.5597 gives "23°33′", 83.55 "23°32′".
+QString DegreeText(double longitudeDeg);
 
 // "1°41′ Libra" for 181.694462.
 QString ZodiacPlaceText(double longitudeDeg);

@@ -108,6 +108,19 @@ TEST_F(ChartReportTest, OffersAPlainFileNameWhateverTheBirthsName) {
     EXPECT_EQ(dialogs.fileRequests[2].initialName, QStringLiteral("chart.pdf"));
 }
 
+// The report's places read as every other output of the chart reads them: cut off, not rounded.
+TEST_F(ChartReportTest, PlacesAtTheEdgeOfAMinuteOrASignAreCutOff) {
+    content.details.houses->ascendantDeg = 83.55;
+    content.details.houses->midheavenDeg = 359.9999999;
+    content.details.longitudesDeg[Body::Mars] = 29.9999999;
+    const QString path = dir.filePath(QStringLiteral("edges.pdf"));
+    dialogs.fileAnswers = {path};
+    ExportChartReportPdf(nullptr, dialogs, content);
+    const QString text = PdfText(path);
+    for (const char* expected : {"Ascendant 23°32′ Gemini", "Midheaven 29°59′ Pisces", "29°59′ Aries"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+}
+
 TEST_F(ChartReportTest, PrintsThroughThePrintDialog) {
     PrintChartReport(nullptr, dialogs, content);  // cancelled
     EXPECT_EQ(dialogs.printRequests, 1);

@@ -27,9 +27,13 @@
 #include <memory>
 
 #include "chart_window.h"
+#include "common/boundary_longitudes.h"
 #include "common/worked_birth.h"
 #include "dignity_table_model.h"
+#include "reading/reading_sink.h"
 #include "reading_view.h"
+#include "run/chart_details.h"
+#include "run/run.h"
 #include "storage/reading_file.h"
 #include "wheel_view.h"
 #include "window_fixture.h"
@@ -194,6 +198,31 @@ TEST_F(ChartWindowTest, ReadingPanelOpensTheWorkedBirthsTable) {
 
 // The File menu item and the button open the chart of the reading in front and only that;
 // the button's access key is the only one of its letter while the reading is in front.
+// The table's degrees are cut off as every other output cuts them (83.55° is 23°32′ Gemini, not
+// 23°33′), and its columns are the chart's table fields in their order.
+TEST(DignityTable, ShowsTheBoundaryLongitudesCutOffUnderItsHeadings) {
+    ChartState state;
+    NullSink sink;
+    ASSERT_FALSE(RunCalculation(zodiara::testing::WorkedBirthForm(), state, sink));
+    PerBody<double> longitudes;
+    for (const Body body : kBodies) longitudes[body] = state.Longitude(body);
+    const auto& edges = zodiara::testing::kBoundaryLongitudes;
+    for (std::size_t i = 0; i < edges.size(); ++i) longitudes[kBodies[i]] = edges[i].longitudeDeg;
+    const Result<ChartDetails> details = ComputeChartDetails(state.birth, longitudes, HouseSystem::WholeSign, Engine::Defined);
+    ASSERT_TRUE(details);
+    DignityTableModel model;
+    model.setDetails(*details);
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+        EXPECT_EQ(model.cellText(kBodies[i], Column::DegreeColumn).toStdString(), edges[i].degreeMinute);
+        EXPECT_EQ(model.cellText(kBodies[i], Column::SignColumn).toStdString(), edges[i].sign);
+    }
+    QStringList headings;
+    for (int c = 0; c < model.columnCount(); ++c) headings << model.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    EXPECT_EQ(headings.join(QLatin1Char(',')),
+              QStringLiteral("Body,Sign,Degree,House,Domicile,Exaltation,Triplicity,Term,Face,Detriment,Fall,"
+                             "Peregrine,Score,Note"));
+}
+
 TEST_F(ChartWindowTest, OpensOnlyOnTheReadingInFrontWithAnAccessKeyOfItsOwn) {
     auto* item = window.findChild<QAction*>(QStringLiteral("mnuChart"));
     ASSERT_NE(item, nullptr);
