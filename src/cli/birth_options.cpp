@@ -123,6 +123,7 @@ Result<places::Place> LookUpPlace(const std::string& option, const std::string& 
     const std::string state = parts.size() == 3 ? parts[1] : "";
     const std::string country = parts.size() >= 2 ? parts.back() : "";
 
+    if (atlas.isEmpty() && !atlas.problem().empty()) return Error{fmt::format("{}: {}", option, atlas.problem())};
     if (atlas.isEmpty())
         return Error{fmt::format("{}: the atlas has no places (is the geonames library's data installed?)", option)};
     const std::vector<places::Place> found = atlas.search(city, state, country);
