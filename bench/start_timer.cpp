@@ -1,10 +1,13 @@
-// Wall-clock time from starting a program to its exit, for two programs started in turn
-// many times, so that a busy machine slows both alike. Prints the median of each and their
-// ratio. Usage: start_timer RUNS PROGRAM-A [ARGS…] -- PROGRAM-B [ARGS…]
+// Time from starting a program to its exit, for two programs started in turn many times, so
+// that a busy machine slows both alike. Prints for each the median wall-clock time and the
+// median processor time (user and system, from wait4: what the program itself costs, which a
+// busy machine disturbs far less than the wall clock), and the ratios of A to B.
+// Usage: start_timer RUNS PROGRAM-A [ARGS…] -- PROGRAM-B [ARGS…]
 // Standard output of both goes to /dev/null; a failing run stops the measurement.
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,8 +25,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Microseconds from posix_spawn to the end of waitpid; -1 when the program fails.
-double TimeOnce(const std::vector<char*>& argv) {
+struct Times {
+    double wall = -1;  // microseconds from posix_spawn to the end of wait4; -1 when the program fails
+    double cpu = 0;    // microseconds of processor time, user and system
+};
+
+double Microseconds(const timeval& t) { return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_usec); }
+
+Times TimeOnce(const std::vector<char*>& argv) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
@@ -31,12 +40,14 @@ double TimeOnce(const std::vector<char*>& argv) {
     pid_t pid = 0;
     const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (failed) return -1;
+    if (failed) return {};
     int status = 0;
-    if (waitpid(pid, &status, 0) != pid) return -1;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid) return {};
     const auto end = Clock::now();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-    return std::chrono::duration<double, std::micro>(end - start).count();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
+    return {std::chrono::duration<double, std::micro>(end - start).count(),
+            Microseconds(usage.ru_utime) + Microseconds(usage.ru_stime)};
 }
 
 double Median(std::vector<double> values) {
@@ -64,22 +75,25 @@ int main(int argc, char** argv) {
     a.push_back(nullptr);
     b.push_back(nullptr);
 
-    std::vector<double> timesA, timesB;
+    std::vector<double> wallA, wallB, cpuA, cpuB;
     for (int run = 0; run < runs; ++run) {
         // Each program starts first every other time, so that neither always follows the other.
         for (int turn = 0; turn < 2; ++turn) {
-            const bool first = (run + turn) % 2 == 0;
-            const double us = TimeOnce(first ? a : b);
-            if (us < 0) {
-                std::fprintf(stderr, "start_timer: %s failed\n", first ? a[0] : b[0]);
+            const bool isA = (run + turn) % 2 == 0;
+            const Times times = TimeOnce(isA ? a : b);
+            if (times.wall < 0) {
+                std::fprintf(stderr, "start_timer: %s failed\n", isA ? a[0] : b[0]);
                 return 1;
             }
-            (first ? timesA : timesB).push_back(us);
+            (isA ? wallA : wallB).push_back(times.wall);
+            (isA ? cpuA : cpuB).push_back(times.cpu);
         }
     }
-    const double medianA = Median(timesA), medianB = Median(timesB);
-    std::printf("%s: median %.0f us over %d starts\n", a[0], medianA, runs);
-    std::printf("%s: median %.0f us over %d starts\n", b[0], medianB, runs);
-    std::printf("ratio %.2f\n", medianA / medianB);
+    std::printf("%s: median %.0f us wall clock, %.0f us processor, over %d starts\n", a[0], Median(wallA),
+                Median(cpuA), runs);
+    std::printf("%s: median %.0f us wall clock, %.0f us processor, over %d starts\n", b[0], Median(wallB),
+                Median(cpuB), runs);
+    std::printf("ratio of the medians: wall clock %.2f, processor %.2f\n", Median(wallA) / Median(wallB),
+                Median(cpuA) / Median(cpuB));
     return 0;
 }
