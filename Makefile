@@ -63,6 +63,7 @@ bench: all
 	PYTHONPATH=$(BUILD)/python /usr/bin/python3 bench/python_charts_bench.py $(BUILD)/bin/zodiara-cli
 	bench/window_startup.sh $(BUILD)/bin 10
 	bench/cli_startup.sh $(BUILD)/bin
+	bench/batch_threads.sh $(BUILD)/bin
 
 # The Debian package, built on its own with Debian's hardening flags and without the tests:
 # $(PACKAGE_BUILD)/zodiara_<version>_<arch>.deb.

@@ -95,5 +95,9 @@ int main(int argc, char** argv) {
                 Median(cpuB), runs);
     std::printf("ratio of the medians: wall clock %.2f, processor %.2f\n", Median(wallA) / Median(wallB),
                 Median(cpuA) / Median(cpuB));
+    // The fastest start of each is the nearest to an idle machine's.
+    std::printf("ratio of the fastest: wall clock %.2f (%.0f us against %.0f us)\n",
+                *std::min_element(wallA.begin(), wallA.end()) / *std::min_element(wallB.begin(), wallB.end()),
+                *std::min_element(wallA.begin(), wallA.end()), *std::min_element(wallB.begin(), wallB.end()));
     return 0;
 }
