@@ -73,6 +73,7 @@ package:
 	@cmake -S . -B $(PACKAGE_BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=None \
 	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
 	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
+	  -DCMAKE_MODULE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
 	  -DCMAKE_STRIP=$(CURDIR)/scripts/strip-binary \
 	  -DZODIARA_WITH_TESTS=OFF -DZODIARA_WITH_BENCH=OFF -DZODIARA_MAN_PAGES=ON >/dev/null
 	cmake --build $(PACKAGE_BUILD) -j $(JOBS)
