@@ -86,6 +86,7 @@ TEST(ChartDetails, AtThePolesEverythingButTheHouses) {
         state.birth.LatDeg = static_cast<std::int16_t>(c.latDeg);
         state.birth.LatMin = static_cast<std::int16_t>(c.latMin);
         state.birth.IsNorth = c.north ? kTrue : kFalse;
+        state.moment->latitudeDeg = (c.north ? 1 : -1) * (c.latDeg + c.latMin / 60.0);
         const Result<ChartDetails> details = ComputeChartDetails(state, HouseSystem::Placidus, Engine::Defined);
         ASSERT_TRUE(details) << details.error().message;
         EXPECT_EQ(details->houses.has_value(), c.houses);
@@ -104,6 +105,7 @@ TEST(ChartDetails, AtThePolesEverythingButTheHouses) {
     ChartState beyond = worked;
     beyond.birth.LatDeg = 90;
     beyond.birth.LatMin = 1;
+    beyond.moment->latitudeDeg = 90 + 1 / 60.0;
     EXPECT_FALSE(ComputeChartDetails(beyond, HouseSystem::Placidus, Engine::Defined));
 }
 
