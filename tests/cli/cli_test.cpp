@@ -796,6 +796,7 @@ TEST_F(CliTest, RefusesWhatCannotBeDoneWithTheReason) {
 
 TEST_F(CliTest, HelpAndVersionThatCannotBeWrittenFail) {
     for (const char* program : {ZODIARA_CLI_PATH, ZODIARA_WINDOW_PATH}) {
+        if (std::string_view(program).empty()) continue;  // the window is not built here
         for (const char* option : {"--help", "--version"}) {
             const std::string command = Quote(program) + " " + option;
             EXPECT_EQ(WEXITSTATUS(std::system((command + " >/dev/null 2>&1").c_str())), 0) << command;
