@@ -719,16 +719,23 @@ TEST_F(CliTest, BatchAsCsv) {
     for (std::size_t end; (end = r.out.find('\n', from)) != std::string::npos; from = end + 1)
         rows.push_back(r.out.substr(from, end - from));
     ASSERT_EQ(rows.size(), 4u);
-    EXPECT_EQ(rows[0].rfind("row,name,sun_position,sun_sign,sun_longitude,sun_dignity,sun_house,sun_score,"
+    EXPECT_EQ(rows[0].rfind("row,name,date,time,zone,dst,lat,lon,city,state,country,place,ut,"
+                            "sun_position,sun_sign,sun_longitude,sun_dignity,sun_house,sun_score,sun_precise_sign,"
                             "moon_position,",
                             0),
               0u);
-    EXPECT_NE(rows[0].find(",pluto_house,pluto_score,error"), std::string::npos);
+    EXPECT_NE(rows[0].find(",pluto_house,pluto_score,pluto_precise_sign,ascendant,midheaven,sect,house_system,"
+                           "house_fallback,error"),
+              std::string::npos);
     const auto commas = [](const std::string& row) { return std::count(row.begin(), row.end(), ','); };
-    for (const auto& row : rows) EXPECT_EQ(commas(row), 2 + 10 * 6) << row;
-    EXPECT_EQ(rows[1].rfind("1,Sample Person,23 Can 33,Can,113.", 0), 0u) << rows[1];
+    for (const auto& row : rows) EXPECT_EQ(commas(row), 12 + 1 + 10 * 7 + 5) << row;
+    EXPECT_EQ(rows[1].rfind("1,Sample Person,1980-07-15,10:30,27,,40:43N,74:0W,New York,New York,USA,,"
+                            "1980-07-15T15:30:00Z,23 Can 33,Can,113.",
+                            0),
+              0u)
+        << rows[1];
     EXPECT_EQ(rows[1].back(), ',');  // no error
-    EXPECT_EQ(rows[2].rfind("2,Bad Month,,", 0), 0u);
+    EXPECT_EQ(rows[2].rfind("2,Bad Month,1980-13-15,", 0), 0u);
     EXPECT_NE(rows[2].find(",date: the month must lie between 1 and 12"), std::string::npos);
 }
 
