@@ -61,11 +61,14 @@ std::string BatchCsvColumnsText() {
         for (const std::string& column : columns) text += (text.empty() ? "" : ", ") + column;
         return text;
     };
+    // "row", the input's columns, then the chart's own before the bodies.
+    const auto inputEnd = chart.begin() + 1 + kColumnCount;
     const std::string text = fmt::format(
-        "The columns of --batch ... --format csv: {} (the row's input cells, empty where it has none: "
-        "name .. place); then for each body ({}): {}; then {}. An empty cell is a value the chart "
-        "does not have.",
-        list(chart), list(names), list(bodies), list(after));
+        "The columns of --batch ... --format csv: {}; the row's input cells as given (empty where it has "
+        "none): {}; then {}; for each body ({}): {}; then {}. An empty cell is a value the chart does "
+        "not have.",
+        chart.front(), list({chart.begin() + 1, inputEnd}), list({inputEnd, chart.end()}), list(names),
+        list(bodies), list(after));
     // Wrapped at blanks.
     std::string wrapped, line;
     std::size_t from = 0;

@@ -37,7 +37,10 @@ std::vector<std::map<std::string, std::string>> Records(const std::string& text)
     std::vector<std::map<std::string, std::string>> records;
     if (!reader) return records;
     std::vector<std::string> fields;
-    for (Result<bool> got; (got = (*reader)->next(fields)) && *got;) {
+    for (;;) {
+        const Result<bool> got = (*reader)->next(fields);
+        EXPECT_TRUE(got);
+        if (!got || !*got) break;
         auto& record = records.emplace_back();
         const auto& header = (*reader)->header();
         EXPECT_EQ(fields.size(), header.size());
@@ -101,22 +104,24 @@ void ExpectRecordIsTheJson(const std::map<std::string, std::string>& record, con
 }
 
 // A listed zone with daylight saving, an IANA zone, a place from the atlas, a birth in the far
-// North (Placidus falls back to Porphyry there), one at the pole (no houses), and a refused row.
+// North (Placidus falls back to Porphyry there), one at the pole (no houses), one where the
+// Swiss Ephemeris puts bodies in other signs, and a refused row.
 constexpr char kBirths[] =
     "name,date,time,zone,dst,lat,lon,city,state,country,place,notes\n"
     "New York,1980-07-15,10:30,27,yes,40:43N,74:0W,New York,New York,USA,,first\n"
     "Paris,1990-01-01,00:00,Europe/Paris,,48.85,2.35,Paris,,France,,\n"
-    "Atlas, 1975-03-21 ,06:15,,,,,,,, \"Tokyo, Japan\" ,\n"
+    "Atlas, 1975-03-21 ,06:15,,,,,,,,\"  Tokyo, Japan \",\n"
     "Tromso,1985-12-21,12:00,UTC+1,,69:39N,18:57E,,,,,\n"
     "Pole,2000-06-21,12:00,0,,90:0N,0:0E,,,,,\n"
+    "Differs,1935-10-28,02:16,UTC,,10,10,,,,,\n"
     "Refused,1980-13-15,10:30,27,,40:43N,74:0W,New York,New York,USA,,\n";
 
 TEST(BatchCsv, EachRowIsTheJsonOfTheSameBirthWithItsInputCells) {
     for (const HouseSystem houses : {kDefaultHouseSystem, HouseSystem::Placidus}) {
         const auto records = Records(RunBatchOf(kBirths, cli::BatchFormat::Csv, houses));
         const auto charts = JsonLines(RunBatchOf(kBirths, cli::BatchFormat::JsonLines, houses));
-        ASSERT_EQ(records.size(), 6u);
-        ASSERT_EQ(charts.size(), 6u);
+        ASSERT_EQ(records.size(), 7u);
+        ASSERT_EQ(charts.size(), 7u);
         for (std::size_t i = 0; i + 1 < records.size(); ++i) ExpectRecordIsTheJson(records[i], charts[i]);
 
         // The input's cells as given, without the blanks around them; a column not used is left out.
@@ -135,15 +140,18 @@ TEST(BatchCsv, EachRowIsTheJsonOfTheSameBirthWithItsInputCells) {
         EXPECT_EQ(records[4].at("ascendant"), "");
         EXPECT_EQ(records[4].at("sun_house"), "");
         EXPECT_NE(records[4].at("sect"), "");
+        int preciseSigns = 0;
+        for (const auto& [column, cell] : records[5]) preciseSigns += column.ends_with("_precise_sign") && !cell.empty();
+        EXPECT_GT(preciseSigns, 0);
 
         // A refused row: its number, its input cells and the error; no chart.
-        const auto& refused = records[5];
-        EXPECT_EQ(refused.at("row"), "6");
+        const auto& refused = records[6];
+        EXPECT_EQ(refused.at("row"), "7");
         EXPECT_EQ(refused.at("date"), "1980-13-15");
         EXPECT_EQ(refused.at("ut"), "");
         EXPECT_EQ(refused.at("sun_longitude"), "");
         EXPECT_EQ(refused.at("house_system"), "");
-        EXPECT_EQ(refused.at("error"), charts[5]["error"]);
+        EXPECT_EQ(refused.at("error"), charts[6]["error"]);
     }
 }
 
