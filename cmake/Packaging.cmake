@@ -27,6 +27,8 @@ if(ZODIARA_WITH_UI)
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/doc/manual/
           DESTINATION ${ZODIARA_MANUAL_DIR})
 endif()
+# The JSON Schema of the command line's output, beside the manual that links to it.
+install(FILES ${PROJECT_SOURCE_DIR}/doc/chart.schema.json DESTINATION ${CMAKE_INSTALL_DATADIR}/zodiara)
 
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/zodiara-cli.bash-completion
         DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME zodiara-cli)

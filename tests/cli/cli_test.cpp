@@ -834,6 +834,26 @@ TEST_F(CliTest, TheReadmesExampleIsTheRealOutput) {
     EXPECT_EQ(r.out.substr(0, shown.size()), shown);
 }
 
+TEST_F(CliTest, TheReadmesBatchExampleIsTheRealOutput) {
+    // The example's input file as `cat` shows it, then the batch's command and its output up
+    // to the closing fence.
+    const std::string readme = ReadAll(ZODIARA_README);
+    const std::string cat = "$ cat births.csv\n", command = "$ zodiara-cli --batch births.csv --format csv\n";
+    const auto inputStart = readme.find(cat);
+    ASSERT_NE(inputStart, std::string::npos);
+    const auto commandStart = readme.find(command, inputStart);
+    ASSERT_NE(commandStart, std::string::npos);
+    const std::string input = readme.substr(inputStart + cat.size(), commandStart - inputStart - cat.size());
+    const auto outputStart = commandStart + command.size();
+    const std::string shown = readme.substr(outputStart, readme.find("```", outputStart) - outputStart);
+    ASSERT_GT(shown.size(), 1000u);
+    const fs::path file = dir / "births.csv";
+    std::ofstream(file) << input;
+    const Result r = Run({"--batch", file.string(), "--format", "csv"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, shown);
+}
+
 
 TEST_F(CliTest, AFailedWriteIsAFailure) {
     const Result r = Run(With(WorkedRun(), "--format", "text"), nullptr, "", "/dev/full");
