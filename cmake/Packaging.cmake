@@ -54,10 +54,13 @@ if(zodiara_make_man)
   set(zodiara_man_pages)
   function(zodiara_man_page target summary)
     set(page ${zodiara_generated}/${target}.1)
-    # --no-discard-stderr keeps a failing --help from giving an empty page silently.
+    # --no-discard-stderr keeps a failing --help from giving an empty page silently. The version
+    # is the project's: --version also names this machine's Swiss Ephemeris and time-zone data,
+    # which do not belong in an installed page.
     add_custom_command(OUTPUT ${page}.gz
       COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
               ${HELP2MAN} --no-info --no-discard-stderr --section=1 --name=${summary}
+              --version-string=${PROJECT_VERSION}
               --include=${PROJECT_SOURCE_DIR}/packaging/${target}.h2m
               --output=${page} $<TARGET_FILE:${target}>
       COMMAND ${GZIP} -9nf ${page}
