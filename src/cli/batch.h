@@ -29,7 +29,7 @@ struct BatchOptions {
 // lat, lon, city, state, country, place; case and surrounding blanks do not matter, other
 // columns are not used) and writes one result per row to `out`. A row that is refused, also
 // one that cannot be read as CSV, gets {"row": N, "error": "..."} (CSV: a row with only its
-// number, its name and the error) in its place and "zodiara-cli: row N: ..." on `err`, and the
+// number, its input cells and the error) in its place and "zodiara-cli: row N: ..." on `err`, and the
 // run goes on; rows are counted from 1 after the header, lines of the input named as
 // "line N". Rows are computed on `jobs` threads, a chunk of rows at a time, and written in
 // input order as soon as they are done when the input pauses; memory stays flat: a few chunks
@@ -39,8 +39,13 @@ struct BatchOptions {
 int RunBatch(std::istream& in, std::ostream& out, std::ostream& err, const BatchOptions& options,
              const AtlasSource& atlas);
 
-// The header of the CSV output: row, name, then for each body <body>_position, _sign,
-// _longitude, _dignity, _house and _score, then error.
+// The header of the CSV output: row; the input columns name, date, time, zone, dst, lat, lon,
+// city, state, country and place, as the row gave them; ut; for each body <body>_position,
+// _sign, _longitude, _dignity, _house, _score and _precise_sign; ascendant, midheaven, sect,
+// house_system and house_fallback; then error.
 std::vector<std::string> BatchCsvHeader();
+
+// The columns of the CSV output as --help describes them, in lines of at most 80 characters.
+std::string BatchCsvColumnsText();
 
 }  // namespace zodiara::cli

@@ -57,6 +57,13 @@ ColumnsOfHeader FindColumns(const CsvReader& reader) {
     return found;
 }
 
+std::vector<std::string> InputCells(const std::vector<std::string>& cells, const BatchColumns& columns) {
+    std::vector<std::string> input(kColumnCount);
+    for (int c = 0; c < kColumnCount; ++c)
+        if (columns[c] && *columns[c] < cells.size()) input[c] = Trimmed(cells[*columns[c]]);
+    return input;
+}
+
 Result<BirthOptions> OptionsOfRow(const std::vector<std::string>& cells, const BatchColumns& columns) {
     const auto cell = [&](BatchColumn c) -> std::optional<std::string> {
         if (!columns[c] || *columns[c] >= cells.size()) return std::nullopt;

@@ -35,4 +35,8 @@ const char* ColumnName(BatchColumn column);
 // an empty cell taken as absent. Refused only for a "dst" cell that is not true or false.
 Result<BirthOptions> OptionsOfRow(const std::vector<std::string>& cells, const BatchColumns& columns);
 
+// A row's cell of each input column (name .. place), trimmed as OptionsOfRow takes them; empty
+// where the header or the row has no such column. The CSV output repeats them.
+std::vector<std::string> InputCells(const std::vector<std::string>& cells, const BatchColumns& columns);
+
 }  // namespace zodiara::cli

@@ -70,6 +70,7 @@ bool RowReader::fill(Chunk& chunk) {
         RowInput& input = chunk.rows.emplace_back();
         input.row = reader_.row();
         RepairCells(fields_, reader_.header(), input);
+        if (setup_.options.format == BatchFormat::Csv) input.cells = InputCells(fields_, setup_.columns);
         if (!got) {
             const auto& name = setup_.columns[kName];
             if (name && *name < fields_.size()) input.name = fields_[*name];
@@ -141,7 +142,7 @@ void RowComputer::compute(Chunk& chunk, const RowInput& input, const BirthReques
         return;
     }
     if (options.format == BatchFormat::Csv) {
-        chunk.out += CsvLine(BatchCsvRecord(input.row, state_, details));
+        chunk.out += CsvLine(BatchCsvRecord(input.row, input.cells, state_, details));
     } else {
         const ChartOutput chart{state_, recording_.runs(), options.engine == Engine::Precise ? "precise" : "defined",
                                 request.clock, &details};
@@ -153,7 +154,7 @@ void RowComputer::refuse(Chunk& chunk, const RowInput& input, const std::string&
     chunk.refused = true;
     chunk.err += RowMessage(input.row, message);
     if (setup_.options.format == BatchFormat::Csv)
-        chunk.out += CsvLine(BatchCsvErrorRecord(input.row, input.name, message));
+        chunk.out += CsvLine(BatchCsvErrorRecord(input.row, input.cells, message));
     else
         chunk.out += BatchJsonErrorLine(input.row, message);
 }

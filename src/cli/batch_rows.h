@@ -23,6 +23,7 @@ inline constexpr std::size_t kChunkRows = 128;
 struct RowInput {
     std::size_t row = 0;  // counted from 1 after the header
     std::string name;
+    std::vector<std::string> cells;  // the input columns' cells, for the CSV output (InputCells)
     std::optional<BirthRequest> request;
     std::string refusal;  // set when there is no request
     std::vector<std::string> notes;  // messages about the row that do not refuse it

@@ -210,6 +210,7 @@ int main(int argc, char** argv) {
     app.add_flag("--precise", precise, "True positions of date from the Swiss Ephemeris");
     cli::DetailsOptions detailsOptions;
     cli::AddDetailsOptions(app, detailsOptions);
+    app.footer(cli::BatchCsvColumnsText());
     app.set_version_flag("--version", cli::VersionText,
                          "Print the version, the engines, the Swiss Ephemeris and the time-zone data, and exit");
 

@@ -53,13 +53,19 @@ TEST(ChartText, TheTableShowsTheBoundaryLongitudesCutOff) {
     }
 }
 
-TEST(ChartText, TheDataSetHasSixColumnsPerBodyAfterRowAndName) {
+TEST(ChartText, TheDataSetHasSevenColumnsPerBodyBetweenTheInputAndTheChart) {
     const std::vector<std::string> header = cli::BatchCsvHeader();
-    ASSERT_EQ(header.size(), 3 + 6 * kBodyCount);
-    EXPECT_EQ(header[2], "sun_position");
-    EXPECT_EQ(header[7], "sun_score");
-    EXPECT_EQ(header[8], "moon_position");
-    EXPECT_EQ(header[header.size() - 2], "pluto_score");
+    ASSERT_EQ(header.size(), 13 + 7 * kBodyCount + 6);
+    EXPECT_EQ(header[1], "name");
+    EXPECT_EQ(header[11], "place");
+    EXPECT_EQ(header[12], "ut");
+    EXPECT_EQ(header[13], "sun_position");
+    EXPECT_EQ(header[18], "sun_score");
+    EXPECT_EQ(header[19], "sun_precise_sign");
+    EXPECT_EQ(header[20], "moon_position");
+    EXPECT_EQ(header[header.size() - 7], "pluto_precise_sign");
+    EXPECT_EQ(header[header.size() - 6], "ascendant");
+    EXPECT_EQ(header[header.size() - 2], "house_fallback");
     EXPECT_EQ(header.back(), "error");
 }
 

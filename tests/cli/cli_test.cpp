@@ -719,16 +719,23 @@ TEST_F(CliTest, BatchAsCsv) {
     for (std::size_t end; (end = r.out.find('\n', from)) != std::string::npos; from = end + 1)
         rows.push_back(r.out.substr(from, end - from));
     ASSERT_EQ(rows.size(), 4u);
-    EXPECT_EQ(rows[0].rfind("row,name,sun_position,sun_sign,sun_longitude,sun_dignity,sun_house,sun_score,"
+    EXPECT_EQ(rows[0].rfind("row,name,date,time,zone,dst,lat,lon,city,state,country,place,ut,"
+                            "sun_position,sun_sign,sun_longitude,sun_dignity,sun_house,sun_score,sun_precise_sign,"
                             "moon_position,",
                             0),
               0u);
-    EXPECT_NE(rows[0].find(",pluto_house,pluto_score,error"), std::string::npos);
+    EXPECT_NE(rows[0].find(",pluto_house,pluto_score,pluto_precise_sign,ascendant,midheaven,sect,house_system,"
+                           "house_fallback,error"),
+              std::string::npos);
     const auto commas = [](const std::string& row) { return std::count(row.begin(), row.end(), ','); };
-    for (const auto& row : rows) EXPECT_EQ(commas(row), 2 + 10 * 6) << row;
-    EXPECT_EQ(rows[1].rfind("1,Sample Person,23 Can 33,Can,113.", 0), 0u) << rows[1];
+    for (const auto& row : rows) EXPECT_EQ(commas(row), 12 + 1 + 10 * 7 + 5) << row;
+    EXPECT_EQ(rows[1].rfind("1,Sample Person,1980-07-15,10:30,27,,40:43N,74:0W,New York,New York,USA,,"
+                            "1980-07-15T15:30:00Z,23 Can 33,Can,113.",
+                            0),
+              0u)
+        << rows[1];
     EXPECT_EQ(rows[1].back(), ',');  // no error
-    EXPECT_EQ(rows[2].rfind("2,Bad Month,,", 0), 0u);
+    EXPECT_EQ(rows[2].rfind("2,Bad Month,1980-13-15,", 0), 0u);
     EXPECT_NE(rows[2].find(",date: the month must lie between 1 and 12"), std::string::npos);
 }
 
@@ -826,6 +833,26 @@ TEST_F(CliTest, TheReadmesExampleIsTheRealOutput) {
     const Result r = Run(args);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out.substr(0, shown.size()), shown);
+}
+
+TEST_F(CliTest, TheReadmesBatchExampleIsTheRealOutput) {
+    // The example's input file as `cat` shows it, then the batch's command and its output up
+    // to the closing fence.
+    const std::string readme = ReadAll(ZODIARA_README);
+    const std::string cat = "$ cat births.csv\n", command = "$ zodiara-cli --batch births.csv --format csv\n";
+    const auto inputStart = readme.find(cat);
+    ASSERT_NE(inputStart, std::string::npos);
+    const auto commandStart = readme.find(command, inputStart);
+    ASSERT_NE(commandStart, std::string::npos);
+    const std::string input = readme.substr(inputStart + cat.size(), commandStart - inputStart - cat.size());
+    const auto outputStart = commandStart + command.size();
+    const std::string shown = readme.substr(outputStart, readme.find("```", outputStart) - outputStart);
+    ASSERT_GT(shown.size(), 1000u);
+    const fs::path file = dir / "births.csv";
+    std::ofstream(file) << input;
+    const Result r = Run({"--batch", file.string(), "--format", "csv"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, shown);
 }
 
 

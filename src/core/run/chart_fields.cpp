@@ -151,6 +151,10 @@ std::string ScoreDisplay(const ChartDetails& details, Body body) {
     if (const ChartDetails* details = chart.details)
         if (const auto& precise = details->preciseSign[body]) json.Key(key).String(SignAbbreviation(*precise));
 }
+void PreciseSignCell(std::string& out, ChartValues chart, Body body) {
+    if (const ChartDetails* details = chart.details)
+        if (const auto& precise = details->preciseSign[body]) out = SignAbbreviation(*precise);
+}
 std::string PreciseSignText(const ChartDetails& details, Body body) {
     const auto& precise = details.preciseSign[body];
     return precise ? fmt::format("precise: {}", SignFullName(*precise)) : std::string();
@@ -232,8 +236,8 @@ constexpr std::array kBodyFieldTable = {
     BodyField{"house", "house", "House", "House", 6, Align::Right, Align::Centre, "The house the body stands in", kDetails, HouseJson, HouseCell,
               HouseText, HouseDisplay, {}},
     BodyField{"essential", "", "", "", 0, Align::Left, Align::Left, "", kDetails, EssentialJson, nullptr, nullptr, nullptr, kEssentialParts},
-    BodyField{"precise_sign", "", "Note", "", 0, Align::Left, Align::Left, "The sign the precise engine gives, where it differs", kDetails,
-              PreciseSignJson, nullptr, PreciseSignText, PreciseSignText, {}},
+    BodyField{"precise_sign", "precise_sign", "Note", "", 0, Align::Left, Align::Left, "The sign the precise engine gives, where it differs",
+              kDetails, PreciseSignJson, PreciseSignCell, PreciseSignText, PreciseSignText, {}},
 };
 
 // ---- The chart ---------------------------------------------------------------------------
@@ -481,6 +485,45 @@ constexpr auto kChartFields = std::to_array<ChartField>({
     {"ephemeris", kChart, EphemerisJson},
 });
 
+// ---- The chart's columns of a data set ----------------------------------------------------
+
+// The moment as the JSON's "ut"; empty when the local time has none.
+void UtCell(std::string& out, ChartValues chart) {
+    if (const std::optional<Moment>& moment = chart.source.state.moment) out = UtText(*moment);
+}
+
+// The angles and the houses as the JSON's "angles" and "houses"; empty without houses.
+template <double HouseCusps::*Angle>
+void AngleCell(std::string& out, ChartValues chart) {
+    if (const ChartDetails* details = chart.details; details && details->houses)
+        out = fmt::format("{}", (*details->houses).*Angle);
+}
+void HouseSystemCell(std::string& out, ChartValues chart) {
+    if (const ChartDetails* details = chart.details; details && details->houses)
+        out = HouseSystemName(details->houses->system);
+}
+void HouseFallbackCell(std::string& out, ChartValues chart) {
+    if (const ChartDetails* details = chart.details; details && details->houses && details->houses->fallback)
+        out = HouseSystemName(*details->houses->fallback);
+}
+void SectCell(std::string& out, ChartValues chart) {
+    if (const ChartDetails* details = chart.details) out = SectName(details->sect);
+}
+
+// Before the bodies' columns.
+constexpr auto kMomentColumns = std::to_array<ChartColumn>({
+    {"ut", UtCell},
+});
+
+// After the bodies' columns.
+constexpr auto kChartColumns = std::to_array<ChartColumn>({
+    {"ascendant", AngleCell<&HouseCusps::ascendantDeg>},
+    {"midheaven", AngleCell<&HouseCusps::midheavenDeg>},
+    {"sect", SectCell},
+    {"house_system", HouseSystemCell},
+    {"house_fallback", HouseFallbackCell},
+});
+
 void AppendColumns(std::span<const BodyField> fields, bool (*shown)(const BodyField&),
                    std::vector<const BodyField*>& columns) {
     for (const BodyField& field : fields) {
@@ -527,19 +570,27 @@ void WriteChartJson(JsonWriter& json, const ChartFieldSource& source) {
     json.EndObject();
 }
 
+std::size_t DataSetColumnCount() {
+    return kMomentColumns.size() + kBodyCount * DataSetColumns().size() + kChartColumns.size();
+}
+
 void AppendDataSetHeader(std::vector<std::string>& header) {
+    for (const ChartColumn& column : kMomentColumns) header.emplace_back(column.column);
     for (const Body body : kBodies) {
         std::string prefix(BodyName(body));
         prefix[0] = static_cast<char>(prefix[0] - 'A' + 'a');
         for (const BodyField* field : DataSetColumns()) header.push_back(fmt::format("{}_{}", prefix, field->column));
     }
+    for (const ChartColumn& column : kChartColumns) header.emplace_back(column.column);
 }
 
 void AppendDataSetCells(std::vector<std::string>& cells, const ChartFieldSource& source) {
     const ChartValues chart(source);
+    for (const ChartColumn& column : kMomentColumns) column.cell(cells.emplace_back(), chart);
     for (const Body body : kBodies) {
         for (const BodyField* field : DataSetColumns()) field->cell(cells.emplace_back(), chart, body);
     }
+    for (const ChartColumn& column : kChartColumns) column.cell(cells.emplace_back(), chart);
 }
 
 }  // namespace zodiara

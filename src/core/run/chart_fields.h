@@ -26,6 +26,9 @@
 //      "The house the body stands in", Need::Details, HouseJson, HouseCell, HouseText, HouseText, {}}
 // The chart's own keys (kChartFields: "schema" .. "aspects") and those of "birth"
 // (kBirthFields) are listed the same way, with a key, what they need and a JSON writer.
+// The data set's columns of the whole chart are listed as a column name and a cell writer:
+// kMomentColumns before the bodies' columns ("ut"), kChartColumns after them ("ascendant" ..
+// "house_fallback"); a cell is empty where the JSON's value is null or absent.
 //
 // The JSON writer's calls are made straight from the lists, known when they are compiled: a
 // line costs what a hand-written writer's does.
@@ -73,6 +76,12 @@ struct ChartValues {
     const ChartDetails* details;  // null when not asked for or not computed
 };
 
+// A column of a data set that belongs to the whole chart, not to a body.
+struct ChartColumn {
+    std::string_view column;
+    void (*cell)(std::string& out, ChartValues chart);
+};
+
 // Which part of the chart a field needs; a field whose part is missing is left out.
 enum class Need { Chart, Reading, Details };
 
@@ -117,7 +126,9 @@ const std::vector<const BodyField*>& DataSetColumns();
 // The chart as one JSON object, "schema" first.
 void WriteChartJson(JsonWriter& json, const ChartFieldSource& chart);
 
-// The data set's columns of every body (sun_position .. pluto_score) and their cells.
+// The data set's columns of the chart and their cells: "ut", the columns of every body
+// (sun_position .. pluto_precise_sign), then "ascendant" .. "house_fallback".
+std::size_t DataSetColumnCount();
 void AppendDataSetHeader(std::vector<std::string>& header);
 void AppendDataSetCells(std::vector<std::string>& cells, const ChartFieldSource& chart);
 
