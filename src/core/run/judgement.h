@@ -10,6 +10,7 @@
 // the place rather than part of the reading.
 
 #include <optional>
+#include <string_view>
 
 #include "chart/birth_data.h"
 #include "chart/moment.h"
@@ -40,6 +41,7 @@ struct Judgement {
     // The seven classical bodies' accidental dignities; empty with the defined engine, whose
     // positions cannot decide them ("Accidental dignities need precise positions …").
     std::optional<PerBody<std::optional<AccidentalDignities>>> accidental;
+    std::string_view accidentalNote;  // why `accidental` is empty (one of the sentences below)
     LunarNodes nodes{};
     std::optional<Lots> lots;               // empty without an Ascendant (at the poles)
     SyzygyDetails syzygy;
@@ -51,7 +53,13 @@ struct Judgement {
 inline constexpr const char* kAccidentalNeedPrecise =
     "Accidental dignities need precise positions (File > Precise Positions, or --precise)";
 
-// The judgement of a chart whose details were computed at this moment with this engine.
+// Said in place of the accidental dignities at the poles, which have no houses.
+inline constexpr const char* kAccidentalNeedHouses =
+    "Accidental dignities need houses, which the poles do not have";
+
+// The judgement of a chart whose details were computed at this moment with this engine. An
+// error when an engine fails, or when a time the defined engine is run at (the birth's local
+// time shifted) leaves the calendar's range.
 Result<Judgement> ComputeJudgement(const BirthData& birth, const Moment& moment, const ChartDetails& details,
                                    Engine engine);
 
