@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -37,6 +38,8 @@ constexpr int kExitOk = 0;
 constexpr int kExitFileFailure = 1;
 constexpr int kExitRefused = 2;
 constexpr const char* kPrefix = "zodiara-cli: ";
+// The name of a chart of this moment when --name is not given.
+constexpr const char* kChartOfThisMoment = "Chart of This Moment";
 
 // Messages may quote what was typed or read: control characters in them are shown escaped.
 int Say(const std::string& message, int status) {
@@ -205,6 +208,10 @@ int main(int argc, char** argv) {
     std::string jobsText;
     app.add_option("--jobs,-j", jobsText, "Threads computing a batch's rows, 1 to 1024 (default: one per processor)")
         ->option_text("N");
+    bool now = false;
+    app.add_flag("--now", now,
+                 "A chart of this moment: the date and time from the clock, the zone from the system (TZ, "
+                 "or /etc/localtime); with --place or --lat, --lon, --city, --state and --country");
     app.add_flag("--zones", listZones, "List the 71 time zones: index, tab, name");
     app.add_flag("--precise", precise, "True positions of date from the Swiss Ephemeris");
     cli::DetailsOptions detailsOptions;
@@ -248,7 +255,7 @@ int main(int argc, char** argv) {
     if (app.count("--batch") > 0) {
         for (const char* option : birthOptions)
             if (app.count(option) > 0) return Refuse(fmt::format("{} cannot be combined with --batch", option));
-        for (const char* option : {"--open", "--save", "--svg"})
+        for (const char* option : {"--open", "--save", "--svg", "--now"})
             if (app.count(option) > 0) return Refuse(fmt::format("{} cannot be combined with --batch", option));
         if (format == "text" || format == "ansi")
             return Refuse("--batch writes --format json (JSON Lines) or csv, not " + format);
@@ -258,6 +265,22 @@ int main(int argc, char** argv) {
     if (app.count("--jobs") > 0) return Refuse("--jobs is for --batch");
     if (format == "csv") return Refuse("--format csv is for --batch");
     if (withReading) return Refuse("--with-reading is for --batch (--format json always has the reading)");
+
+    if (now) {
+        for (const char* option : {"--date", "--time", "--zone", "--dst", "--open"})
+            if (app.count(option) > 0)
+                return Refuse(fmt::format("{} cannot be combined with --now, which takes the date, time and zone "
+                                          "from the system's clock",
+                                          option));
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
+            std::chrono::system_clock::now().time_since_epoch());
+        Result<cli::ClockNow> clock = cli::NowOnSystemClock(seconds.count());
+        if (!clock) return Refuse(clock.error().message);
+        date = clock->date;
+        time = clock->time;
+        zone = clock->zone;
+        if (app.count("--name") == 0) name = kChartOfThisMoment;
+    }
 
     cli::BirthRequest request;
     const bool fromFile = app.count("--open") > 0;
@@ -269,13 +292,16 @@ int main(int argc, char** argv) {
     } else {
         const bool withPlace = app.count("--place") > 0;
         for (const char* option : {"--name", "--date", "--time"})
-            if (app.count(option) == 0) return Refuse(fmt::format("{} is required (or use --open FILE.zdr)", option));
+            if (app.count(option) == 0 && !now)
+                return Refuse(fmt::format("{} is required (or use --open FILE.zdr)", option));
         if (!withPlace)
             for (const char* option : {"--zone", "--lat", "--lon", "--city", "--state", "--country"})
-                if (app.count(option) == 0)
+                if (app.count(option) == 0 && !(now && std::string_view(option) == "--zone"))
                     return Refuse(fmt::format("{} is required (or use --place or --open FILE.zdr)", option));
         const auto given = [&](const char* option, const std::string& value) {
-            return app.count(option) > 0 ? std::optional<std::string>(value) : std::nullopt;
+            return app.count(option) > 0 || (now && std::string_view(option) == "--zone")
+                       ? std::optional<std::string>(value)
+                       : std::nullopt;
         };
         birth.name = name;
         birth.date = date;
