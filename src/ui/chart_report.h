@@ -22,7 +22,7 @@ class UserDialogs;
 
 struct ChartReportContent {
     BirthData birth;
-    QString zone;  // the zone entry as the form shows it; empty: the offset of the birth record
+    int zoneIndex = -1;  // the zone list entry the birth's zone came from; -1: none (an offset)
     ChartDetails details;
     const QTextDocument* reading = nullptr;  // the reading view's document; none: no reading section
 };

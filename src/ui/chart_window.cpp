@@ -247,9 +247,10 @@ void ChartWindow::setWheel(QWidget* wheel) {
     QWidget::setTabOrder(wheel, copyButton_);
 }
 
-void ChartWindow::setChart(const zodiara::ChartState& state, zodiara::Engine engine) {
+void ChartWindow::setChart(const zodiara::ChartState& state, zodiara::Engine engine, int zoneIndex) {
     birth_ = state.birth;
     moment_ = state.moment;
+    zoneIndex_ = zoneIndex;
     for (const zodiara::Body body : zodiara::kBodies) longitudesDeg_[body] = state.Longitude(body);
     engine_ = engine;
     recompute();
@@ -289,7 +290,7 @@ void ChartWindow::recompute() {
 }
 
 void ChartWindow::showDetails() {
-    heading_->setText(birth_ ? ChartHeadingText(*birth_, engine_) : QString());
+    heading_->setText(birth_ ? ChartHeadingText(*birth_, engine_, zoneIndex_) : QString());
     heading_->setVisible(birth_.has_value());
     model_->setDetails(details_);
 

@@ -14,6 +14,7 @@ namespace zodiara::ui {
 class DignityTableModel final : public QAbstractTableModel {
     Q_OBJECT
 public:
+    // The columns of the chart's table fields (run/chart_fields.h), in their order.
     enum Column {
         BodyColumn,
         SignColumn,
