@@ -22,6 +22,7 @@ struct BatchOptions {
     bool progress = false;           // a progress line on `err` once the run takes over a second
     std::uintmax_t inputBytes = 0;   // the input's size for the time left, 0 when unknown
     unsigned jobs = 0;               // threads computing rows; 0: one per processor
+    bool judgement = false;          // each birth's traditional judgement too (run/judgement.h)
 };
 
 
@@ -40,7 +41,8 @@ int RunBatch(std::istream& in, std::ostream& out, std::ostream& err, const Batch
              const AtlasSource& atlas);
 
 // The header of the CSV output: row, name, then for each body <body>_position, _sign,
-// _longitude, _dignity, _house and _score, then error.
-std::vector<std::string> BatchCsvHeader();
+// _longitude, _dignity, _house and _score (with the judgement also _speed, _accidental and
+// _strength, and then the chart's north_node .. almuten), then error.
+std::vector<std::string> BatchCsvHeader(bool withJudgement = false);
 
 }  // namespace zodiara::cli

@@ -17,25 +17,32 @@ namespace {
 
 }  // namespace
 
-std::vector<std::string> BatchCsvHeader() {
+std::vector<std::string> BatchCsvHeader(bool withJudgement) {
     std::vector<std::string> header = {"row", "name"};
-    AppendDataSetHeader(header);
+    AppendDataSetHeader(header, withJudgement);
     header.emplace_back("error");
     return header;
 }
 
-std::vector<std::string> BatchCsvRecord(std::size_t row, const ChartState& state, const Result<ChartDetails>& details) {
+std::vector<std::string> BatchCsvRecord(std::size_t row, const ChartState& state, const Result<ChartDetails>& details,
+                                        bool withJudgement) {
     std::vector<std::string> fields;
-    fields.reserve(3 + kBodyCount * DataSetColumns().size());
+    fields.reserve(3 + DataSetColumnCount(withJudgement));
     fields.push_back(std::to_string(row));
     fields.push_back(CsvTextCell(state.birth.Name));
-    AppendDataSetCells(fields, {.state = state, .engine = {}, .zone = {}, .reading = nullptr, .details = &details});
+    AppendDataSetCells(fields, {.state = state,
+                                .engine = {},
+                                .zone = {},
+                                .reading = nullptr,
+                                .details = &details,
+                                .withJudgement = withJudgement});
     fields.emplace_back();
     return fields;
 }
 
-std::vector<std::string> BatchCsvErrorRecord(std::size_t row, std::string_view name, std::string_view error) {
-    std::vector<std::string> fields(3 + kBodyCount * DataSetColumns().size());
+std::vector<std::string> BatchCsvErrorRecord(std::size_t row, std::string_view name, std::string_view error,
+                                             bool withJudgement) {
+    std::vector<std::string> fields(3 + DataSetColumnCount(withJudgement));
     fields.front() = std::to_string(row);
     fields[1] = CsvTextCell(name);
     fields.back() = CsvTextCell(error);

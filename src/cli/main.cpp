@@ -121,13 +121,14 @@ int Save(const std::string& path, const ChartState& state, int zoneIndex) {
     return kExitOk;
 }
 
-int RunBatchFrom(const std::string& path, const std::string& format, bool withReading, Engine engine,
-                 HouseSystem houses, unsigned jobs) {
+int RunBatchFrom(const std::string& path, const std::string& format, bool withReading, bool judgement,
+                 Engine engine, HouseSystem houses, unsigned jobs) {
     cli::BatchOptions options;
     options.houses = houses;
     options.jobs = jobs;
     options.format = format == "csv" ? cli::BatchFormat::Csv : cli::BatchFormat::JsonLines;
     options.withReading = withReading;
+    options.judgement = judgement;
     options.engine = engine;
     options.progress = isatty(STDERR_FILENO) != 0;
     std::ifstream file;
@@ -206,6 +207,10 @@ int main(int argc, char** argv) {
                    "or write failure")
         ->option_text("FILE.csv");
     app.add_flag("--with-reading", withReading, "In a batch's JSON Lines, each birth's reading too");
+    bool judgement = false;
+    app.add_flag("--judgement", judgement,
+                 "In a batch, each birth's traditional judgement too (speeds, accidental dignities with --precise, "
+                 "nodes, Lots, prenatal syzygy, planetary day and hour, almuten); a single chart always has it");
     std::string jobsText;
     app.add_option("--jobs,-j", jobsText, "Threads computing a batch's rows, 1 to 1024 (default: one per processor)")
         ->option_text("N");
@@ -261,8 +266,10 @@ int main(int argc, char** argv) {
         if (format == "text" || format == "ansi")
             return Refuse("--batch writes --format json (JSON Lines) or csv, not " + format);
         if (withReading && format == "csv") return Refuse("--with-reading is for JSON Lines, not --format csv");
-        return RunBatchFrom(batchPath, format, withReading, engine, cli::HouseSystemOf(detailsOptions), jobs);
+        return RunBatchFrom(batchPath, format, withReading, judgement, engine, cli::HouseSystemOf(detailsOptions),
+                            jobs);
     }
+    if (judgement) return Refuse("--judgement is for --batch (a single chart always has the judgement)");
     if (app.count("--jobs") > 0) return Refuse("--jobs is for --batch");
     if (format == "csv") return Refuse("--format csv is for --batch");
     if (withReading) return Refuse("--with-reading is for --batch (--format json always has the reading)");
@@ -339,10 +346,14 @@ int main(int argc, char** argv) {
     RecordingSink sink;
     if (const auto failure = cli::RunBirth(request, chartState, sink, engine)) return Refuse(failure->message);
 
-    const Result<ChartDetails> details =
-        ComputeChartDetails(chartState, cli::HouseSystemOf(detailsOptions), engine);
+    Result<ChartDetails> details = ComputeChartDetails(chartState, cli::HouseSystemOf(detailsOptions), engine);
     if (!details) Say(cli::NoDetailsMessage(details.error()), kExitOk);
-    const cli::ChartOutput chart{chartState, sink.runs(), precise ? "precise" : "defined", request.clock, &details};
+    if (details) {
+        JudgeChart(chartState, *details, engine);
+        if (!*details->judgement) Say("No traditional judgement: " + details->judgement->error().message, kExitOk);
+    }
+    const cli::ChartOutput chart{chartState, sink.runs(), precise ? "precise" : "defined", request.clock, &details,
+                                 true};
     const bool ansiByDefault = cli::UseColour(*cli::ColourChoiceOf(colour), isatty(STDOUT_FILENO) != 0,
                                               std::getenv("NO_COLOR"), std::getenv("TERM"));
     const cli::Format chosen = format == "json"   ? cli::Format::Json

@@ -1,5 +1,7 @@
 #include "run/judgement.h"
 
+#include "run/chart_details.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -61,7 +63,7 @@ Listed ListOf(const AccidentalDignities& d) {
 // and Saturn 10° apart with nobody between).
 // The node: Meeus eq. 47.7 at JD 2444436.10417, worked in Python: 141.48743°. The Lots by
 // day: Fortune = Asc + Moon − Sun, Spirit = Asc + Sun − Moon. The new Moon of 12 July 1980
-// at 06:45 UT (02:45 EDT) at 20°04′ Cancer. The planetary hour: 1980-07-15 was a Tuesday
+// at 06:45 UT (02:45 EDT), the Moon at 110.06° (20°03′ Cancer). The planetary hour: 1980-07-15 was a Tuesday
 // (Mars); a low-precision Sun (the Astronomical Almanac's formulae, in Python) gives sunrise
 // 05:37 EDT and sunset about 20:35 EDT, 74.8 minutes an hour: 10:30 is the 4th hour, Mars,
 // Sun, Venus, Mercury. The almuten with the Egyptian terms and the Chaldean faces: at the

@@ -1,8 +1,11 @@
 #include "run/judgement.h"
 
+#include "run/chart_details.h"
+
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <utility>
 
@@ -203,6 +206,21 @@ Result<Judgement> ComputeJudgement(const BirthData& birth, const Moment& moment,
         judgement.almuten = AlmutenOf(places, details.sect);
     }
     return judgement;
+}
+
+std::string SyzygyLocalTimeText(const SyzygyDetails& syzygy) {
+    const ClockReading& t = syzygy.local;
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d", t.year, t.month, t.day, t.hour, t.minute);
+    return text;
+}
+
+void JudgeChart(const ChartState& state, ChartDetails& details, Engine engine) {
+    if (!state.moment) {
+        details.judgement = Result<Judgement>(Error{"The birth's date or time does not exist in Universal Time."});
+        return;
+    }
+    details.judgement = ComputeJudgement(state.birth, *state.moment, details, engine);
 }
 
 }  // namespace zodiara

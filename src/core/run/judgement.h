@@ -10,6 +10,7 @@
 // the place rather than part of the reading.
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "chart/birth_data.h"
@@ -22,10 +23,12 @@
 #include "reading/lots.h"
 #include "reading/planetary_hour.h"
 #include "result.h"
-#include "run/chart_details.h"
+#include "run/chart_state.h"
 #include "run/run.h"
 
 namespace zodiara {
+
+struct ChartDetails;  // run/chart_details.h, which holds a chart's judgement once computed
 
 // The prenatal syzygy: the last new or full Moon before the birth.
 struct SyzygyDetails {
@@ -49,6 +52,12 @@ struct Judgement {
     std::optional<Almuten> almuten;         // empty without an Ascendant
 };
 
+// The mark after the position of a retrograde body.
+inline constexpr std::string_view kRetrogradeMark = "℞";
+
+// The syzygy's local time as "YYYY-MM-DD HH:MM".
+std::string SyzygyLocalTimeText(const SyzygyDetails& syzygy);
+
 // The sentence every output shows in place of the accidental dignities with the defined engine.
 inline constexpr const char* kAccidentalNeedPrecise =
     "Accidental dignities need precise positions (File > Precise Positions, or --precise)";
@@ -62,5 +71,9 @@ inline constexpr const char* kAccidentalNeedHouses =
 // time shifted) leaves the calendar's range.
 Result<Judgement> ComputeJudgement(const BirthData& birth, const Moment& moment, const ChartDetails& details,
                                    Engine engine);
+
+// The same for the chart a run left in the state, kept in details.judgement (an error there
+// when it could not be computed: the birth has no Universal Time, or an engine failed).
+void JudgeChart(const ChartState& state, ChartDetails& details, Engine engine);
 
 }  // namespace zodiara
