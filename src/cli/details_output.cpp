@@ -38,6 +38,25 @@ std::string Cell(const BodyField& column, std::string_view text) {
     return column.textAlign == Align::Right ? PadLeft(text, column.width) : PadRight(text, column.width);
 }
 
+// A text under a row, indented, broken after its commas into lines of at most 80 columns.
+std::string Wrapped(std::string_view text, std::size_t indent) {
+    constexpr std::size_t kLineColumns = 80;
+    std::string out, line(indent, ' ');
+    while (!text.empty()) {
+        const std::size_t comma = text.find(", ");
+        const std::string_view piece = text.substr(0, comma == std::string_view::npos ? text.size() : comma + 1);
+        if (Columns(line) > indent && Columns(line) + 1 + Columns(piece) > kLineColumns) {
+            out += line + '\n';
+            line = std::string(indent + 2, ' ');
+        } else if (Columns(line) > indent) {
+            line += ' ';
+        }
+        line += piece;
+        text.remove_prefix(comma == std::string_view::npos ? text.size() : comma + 2);
+    }
+    return out + line + '\n';
+}
+
 // Whether any body has the parts of a field (the accidental dignities are there only with the
 // precise engine), so that the heading shows their columns only then.
 bool AnyBodyHas(const ChartDetails& details, const BodyField& field) {
@@ -57,7 +76,7 @@ std::string TableRow(const ChartDetails& details, Body body, bool heading) {
         if (column.shortHeading.empty()) {
             if (heading) return;
             if (const std::string text = column.mark(details, body); !text.empty())
-                below += fmt::format("{}{}\n", std::string(BodyFields().front().width, ' '), text);
+                below += Wrapped(text, BodyFields().front().width);
             return;
         }
         line += Cell(column, heading ? std::string(column.shortHeading) : column.mark(details, body));
@@ -94,7 +113,7 @@ std::string JudgementText(const ChartDetails& details, bool ansi) {
         out += fmt::format("  Fortune      {}\n", PlaceWithHouse(j.lots->fortuneDeg, details));
         out += fmt::format("  Spirit       {}\n", PlaceWithHouse(j.lots->spiritDeg, details));
     } else {
-        out += fmt::format("  Lots         none: {}\n", kNoHousesAtThePoles);
+        out += fmt::format("  Lots         {}\n", kNoHousesAtThePoles);
     }
     out += fmt::format("  Syzygy       {} Moon {}, {}\n", SyzygyKindName(j.syzygy.kind), SyzygyLocalTimeText(j.syzygy),
                        ZodiacPlaceText(j.syzygy.longitudeDeg));
@@ -109,11 +128,12 @@ std::string JudgementText(const ChartDetails& details, bool ansi) {
         for (const Body body : j.almuten->bodies) bodies += fmt::format("{}{}", bodies.empty() ? "" : ", ", BodyName(body));
         for (std::size_t i = 0; i < kClassicalBodyCount; ++i)
             points += fmt::format("{}{} {}", i == 0 ? "" : ", ", BodyName(kBodies[i]), j.almuten->points[i]);
-        out += fmt::format("  Almuten      {}\n               ({})\n", bodies, points);
+        out += fmt::format("  Almuten      {}\n", bodies);
+        out += Wrapped("points: " + points, 4);
     } else {
-        out += fmt::format("  Almuten      none: {}\n", kNoHousesAtThePoles);
+        out += fmt::format("  Almuten      {}\n", kNoHousesAtThePoles);
     }
-    if (!j.accidentalNote.empty()) out += fmt::format("  {}.\n", j.accidentalNote);
+    if (!j.accidentalNote.empty()) out += Wrapped(fmt::format("{}.", j.accidentalNote), 2);
     return out + '\n';
 }
 
@@ -134,8 +154,12 @@ std::string FormatDetailsText(const ChartDetails& details, bool ansi) {
     out += TableRow(details, Body::Sun, true);
     for (const Body body : kBodies) out += TableRow(details, body, false);
     out += "x: holds it; Trip: triplicity role, * when it scores for the sect.\n";
-    if (details.judgement && *details.judgement && (*details.judgement)->accidental)
-        out += "\u211e: retrograde; Acc: accidental score; Str: strength, the essential and the accidental score.\n";
+    if (details.judgement && *details.judgement) {
+        out += (*details.judgement)->accidental
+                   ? fmt::format("{}: retrograde; Acc: accidental score; Str: strength, essential plus accidental.\n",
+                                 kRetrogradeMark)
+                   : fmt::format("{}: retrograde.\n", kRetrogradeMark);
+    }
     out += '\n';
 
     if (!details.houses) {

@@ -688,10 +688,23 @@ TEST_F(CliTest, BatchAsJsonLines) {
     ASSERT_EQ(lines.size(), 3u) << r.out;
 
     // The first row is the --format json object of the same birth, without the reading.
+    // The judgement's keys only with --judgement: the same then as the single chart's.
     auto single = JsonOf(Run(With(WorkedRun(), "--format", "json")));
+    auto singleBodies = single["bodies"];
+    for (auto& body : singleBodies) {
+        body.erase("speed");
+        body.erase("accidental");
+    }
     EXPECT_EQ(lines[0]["schema"], 2);
     EXPECT_EQ(lines[0]["birth"], single["birth"]);
-    EXPECT_EQ(lines[0]["bodies"], single["bodies"]);
+    EXPECT_EQ(lines[0]["bodies"], singleBodies);
+    for (const char* key : {"nodes", "lots", "syzygy", "planetary_day", "planetary_hour", "almuten", "accidental_note"})
+        EXPECT_FALSE(lines[0].contains(key)) << key;
+    const Result judged = Run({"--batch", "-", "--judgement"}, &input);
+    const auto judgedFirst = nlohmann::json::parse(judged.out.substr(0, judged.out.find('\n')));
+    EXPECT_EQ(judgedFirst["bodies"], single["bodies"]);
+    for (const char* key : {"nodes", "lots", "syzygy", "planetary_day", "planetary_hour", "almuten", "accidental_note"})
+        EXPECT_EQ(judgedFirst[key], single[key]) << key;
     EXPECT_FALSE(lines[0].contains("reading"));
     for (const char* key : {"angles", "houses", "sect", "receptions", "aspects"})
         EXPECT_EQ(lines[0][key], single[key]) << key;
@@ -949,11 +962,12 @@ TEST_F(CliTest, WorkedBirthDetailsAsJson) {
     std::vector<std::string> keys;
     for (const auto& item : json.items()) keys.push_back(item.key());
     EXPECT_EQ(keys, (std::vector<std::string>{"schema", "engine", "birth", "bodies", "reading", "angles", "houses",
-                                              "sect", "receptions", "aspects", "ephemeris"}));
+                                              "sect", "receptions", "aspects", "ephemeris", "nodes", "lots", "syzygy",
+                                              "planetary_day", "planetary_hour", "almuten", "accidental_note"}));
     keys.clear();
     for (const auto& item : json["bodies"][0].items()) keys.push_back(item.key());
     EXPECT_EQ(keys, (std::vector<std::string>{"name", "position", "sign", "longitude", "dignity", "house",
-                                              "essential"}));
+                                              "essential", "speed", "accidental"}));
 
     EXPECT_NEAR(json["angles"]["ascendant"].get<double>(), 181.694462, 1e-5);
     EXPECT_NEAR(json["angles"]["midheaven"].get<double>(), 91.958750, 1e-5);
@@ -1021,17 +1035,17 @@ TEST_F(CliTest, WorkedBirthDetailsAsText) {
 
     const std::string table =
         "Essential dignities\n"
-        "Body     Sign        Degree House  Dom Exa Trip   Term Face Det Fall Per  Score\n"
-        "Sun      Cancer      23°33′    10  .   .   .      .    .    .   .    x       -5\n"
-        "Moon     Virgo        2°42′    12  .   .   night  .    .    .   .    x       -5\n"
-        "Mercury  Cancer      17°32′    10  .   .   .      x    x    .   .    .       +3\n"
-        "Venus    Gemini      17°43′     9  .   .   .      .    .    .   .    x       -5\n"
-        "Mars     Libra        3°02′     1  .   .   .      .    .    x   .    x      -10\n"
-        "Jupiter  Virgo        8°48′    12  .   .   .      .    .    x   .    x      -10\n"
-        "Saturn   Virgo       22°51′    12  .   .   .      .    .    .   .    x       -5\n"
-        "Uranus   Scorpio     21°52′     2\n"
-        "Neptune  Sagittarius 20°44′     3\n"
-        "Pluto    Libra       19°19′     1\n";
+        "Body     Sign         Degree House  Dom Exa Trip   Term Face Det Fall Per  Score\n"
+        "Sun      Cancer      23°33′     10  .   .   .      .    .    .   .    x       -5\n"
+        "Moon     Virgo        2°42′     12  .   .   night  .    .    .   .    x       -5\n"
+        "Mercury  Cancer      17°32′℞    10  .   .   .      x    x    .   .    .       +3\n"
+        "Venus    Gemini      17°43′      9  .   .   .      .    .    .   .    x       -5\n"
+        "Mars     Libra        3°02′      1  .   .   .      .    .    x   .    x      -10\n"
+        "Jupiter  Virgo        8°48′     12  .   .   .      .    .    x   .    x      -10\n"
+        "Saturn   Virgo       22°51′     12  .   .   .      .    .    .   .    x       -5\n"
+        "Uranus   Scorpio     21°52′℞     2\n"
+        "Neptune  Sagittarius 20°44′℞     3\n"
+        "Pluto    Libra       19°19′      1\n";
     const std::size_t at = out.find(table);
     ASSERT_NE(at, std::string::npos) << out;
     // After the positions, before the reading; angles, houses, sect, receptions, aspects in turn.
@@ -1141,7 +1155,7 @@ TEST_F(CliTest, ThePreciseSignWhereTheEnginesDisagree) {
         }
     }
     r = Run(With(madrid, "--format", "text"));
-    EXPECT_NE(r.out.find("\nMoon     Virgo        0°39′     1  .   .   night  .    .    .   .    x       -5\n"
+    EXPECT_NE(r.out.find("\nMoon     Virgo        0°39′      1  .   .   night  .    .    .   .    x       -5\n"
                          "         precise: Leo\nMercury "),
               std::string::npos)
         << r.out;
@@ -1203,7 +1217,7 @@ TEST_F(CliTest, AtThePoleEverythingButTheHouses) {
 
     r = Run(With(pole, "--format", "text"));
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.out.find("Mercury  Cancer      17°32′     -  .   .   .      x    x"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Mercury  Cancer      17°32′℞     -  .   .   .      x    x"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Ascendant  -\nMidheaven  -\nHouses     none at the poles"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Aspects\n  Sun      conjunction Mercury  orb 6°00′\n"), std::string::npos) << r.out;
 
