@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -1281,3 +1282,158 @@ TEST_F(CliTest, WheelAsSvg) {
 }
 
 }  // namespace
+
+// ---- The traditional judgement ----
+
+// The worked birth at 10:30 EDT with precise positions: every value below was worked by hand
+// from the chart's positions and speeds (see tests/core/judgement_test.cpp for the working:
+// the node from Meeus eq. 47.7, the new Moon of 12 July 1980, sunrise in New York on a
+// Tuesday, the almuten with the Egyptian terms).
+TEST_F(CliTest, TheWorkedBirthsJudgementWithPrecisePositions) {
+    auto args = With(WorkedRun(), "--zone", "Eastern Daylight Time,EDT,-4.0");
+    args.push_back("--precise");
+    const Result r = Run(With(args, "--format", "json"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto json = nlohmann::json::parse(r.out);
+    struct Expected {
+        int body;
+        std::vector<std::string> conditions;
+        int score, strength;
+    };
+    const Expected expected[] = {
+        {0, {"house 11", "slow"}, 2, -3},
+        {1, {"house 1", "slow", "increasing in light", "free from combustion", "Regulus"}, 16, 11},
+        {2, {"house 11", "retrograde", "slow", "oriental", "combust"}, -10, -7},
+        {3, {"house 10", "direct", "slow", "oriental", "free from combustion"}, 10, 5},
+        {4, {"house 2", "direct", "swift", "occidental", "free from combustion"}, 12, 2},
+        {5, {"house 1", "direct", "swift", "occidental", "free from combustion"}, 14, 4},
+        {6, {"house 1", "direct", "swift", "occidental", "free from combustion"}, 14, 9},
+    };
+    for (const Expected& e : expected) {
+        const auto& body = json["bodies"][e.body];
+        SCOPED_TRACE(body["name"].get<std::string>());
+        EXPECT_EQ(body["accidental"]["conditions"].get<std::vector<std::string>>(), e.conditions);
+        EXPECT_EQ(body["accidental"]["score"], e.score);
+        EXPECT_EQ(body["accidental"]["strength"], e.strength);
+    }
+    for (int outer = 7; outer < 10; ++outer) EXPECT_TRUE(json["bodies"][outer]["accidental"].is_null());
+    EXPECT_NEAR(json["bodies"][2]["speed"].get<double>(), -0.5337, 1e-3);
+    EXPECT_NEAR(json["nodes"]["north"].get<double>(), 141.48743, 1e-5);
+    EXPECT_NEAR(json["nodes"]["south"].get<double>(), 321.48743, 1e-5);
+    EXPECT_NEAR(json["lots"]["fortune"].get<double>(), 208.7352, 1e-3);
+    EXPECT_NEAR(json["lots"]["spirit"].get<double>(), 130.7886, 1e-3);
+    EXPECT_EQ(json["syzygy"]["kind"], "new");
+    EXPECT_EQ(json["syzygy"]["local_time"], "1980-07-12 02:45");
+    EXPECT_NEAR(json["syzygy"]["longitude"].get<double>(), 110.06, 0.01);
+    EXPECT_EQ(json["planetary_day"], "Mars");
+    EXPECT_EQ(json["planetary_hour"], nlohmann::json::parse(R"({"ruler": "Mercury", "number": 4})"));
+    EXPECT_EQ(json["almuten"], nlohmann::json::parse(R"({"points": {"Sun": 1, "Moon": 12, "Mercury": 20, "Venus": 18,
+        "Mars": 2, "Jupiter": 15, "Saturn": 7}, "bodies": ["Mercury"]})"));
+    EXPECT_TRUE(json["accidental_note"].is_null());
+
+    const Result text = Run(With(args, "--format", "text"));
+    for (const char* part :
+         {"Mercury  Cancer      17°17′℞    11  .   .   .      x    x    .   .    .       +3    -10   -7\n"
+          "         accidental: house 11 +4, retrograde -5, slow -2, oriental -2,\n"
+          "           combust -5\n",
+          "  Fortune      28°44′ Libra, house 2\n", "  Syzygy       new Moon 1980-07-12 02:45, 20°03′ Cancer\n",
+          "  Planetary    day of Mars, hour 4 of Mercury\n",
+          "  Almuten      Mercury\n    points: Sun 1, Moon 12, Mercury 20, Venus 18, Mars 2, Jupiter 15, Saturn 7\n"})
+        EXPECT_NE(text.out.find(part), std::string::npos) << part << text.out;
+}
+
+// The defined engine: the speeds and the rest, but no accidental dignities, and every output
+// says why; at a pole neither Lots nor planetary hour, and the text says so.
+TEST_F(CliTest, WithoutPreciseOrHousesTheOutputsSayWhy) {
+    const Result r = Run(With(WorkedRun(), "--format", "json"));
+    const auto json = nlohmann::json::parse(r.out);
+    for (const auto& body : json["bodies"]) EXPECT_TRUE(body["accidental"].is_null()) << body["name"];
+    EXPECT_LT(json["bodies"][2]["speed"].get<double>(), 0.0);  // Mercury retrograde by the defined engine too
+    EXPECT_EQ(json["accidental_note"],
+              "Accidental dignities need precise positions (File > Precise Positions, or --precise)");
+    const Result text = Run(With(WorkedRun(), "--format", "text"));
+    EXPECT_NE(text.out.find("  Accidental dignities need precise positions (File > Precise Positions,\n"
+                            "    or --precise).\n"),
+              std::string::npos)
+        << text.out;
+    EXPECT_EQ(text.out.find("Acc  Str"), std::string::npos);
+
+    auto pole = With(WorkedRun(), "--lat", "90:0N");
+    pole.push_back("--precise");
+    const auto polar = nlohmann::json::parse(Run(With(pole, "--format", "json")).out);
+    for (const char* key : {"lots", "planetary_day", "planetary_hour", "almuten"})
+        EXPECT_TRUE(polar[key].is_null()) << key;
+    EXPECT_EQ(polar["accidental_note"], "Accidental dignities need houses, which the poles do not have");
+    EXPECT_EQ(polar["syzygy"]["local_time"], "1980-07-12 01:45");  // the worked birth's clock: EST
+    const Result polarText = Run(With(pole, "--format", "text"));
+    EXPECT_NE(polarText.out.find("  Planetary    none: the Sun does not rise or set there that day\n"),
+              std::string::npos)
+        << polarText.out;
+}
+
+// A batch has the judgement only with --judgement: the CSV gains each body's speed,
+// accidental score and strength and the chart's columns, refused rows keep the width.
+TEST_F(CliTest, BatchWithTheJudgement) {
+    const std::string input = kBatch;
+    const Result plain = Run({"--batch", "-", "--format", "csv"}, &input);
+    EXPECT_EQ(plain.out.find("speed"), std::string::npos);
+    const Result r = Run({"--batch", "-", "--format", "csv", "--judgement", "--precise"}, &input);
+    EXPECT_EQ(r.status, 2);
+    std::vector<std::string> rows;
+    std::size_t from = 0;
+    for (std::size_t end; (end = r.out.find('\n', from)) != std::string::npos; from = end + 1)
+        rows.push_back(r.out.substr(from, end - from));
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0].rfind("row,name,sun_position,sun_sign,sun_longitude,sun_dignity,sun_house,sun_score,sun_speed,"
+                            "sun_accidental,sun_strength,moon_position,",
+                            0),
+              0u)
+        << rows[0];
+    EXPECT_NE(rows[0].find(",pluto_strength,north_node,south_node,fortune,spirit,syzygy,syzygy_longitude,"
+                           "syzygy_local_time,planetary_day,planetary_hour_ruler,planetary_hour,almuten,error"),
+              std::string::npos)
+        << rows[0];
+    const auto commas = [](const std::string& row) { return std::count(row.begin(), row.end(), ','); };
+    for (const auto& row : rows) EXPECT_EQ(commas(row), 2 + 10 * 9 + 11) << row;
+    // The worked birth at 10:30 EST with daylight saving off: the Sun in the 10th, +5 -2.
+    EXPECT_NE(rows[1].find(",3,-2,"), std::string::npos) << rows[1];
+    EXPECT_NE(rows[1].find(",new,"), std::string::npos) << rows[1];
+
+    EXPECT_EQ(Run(With(WorkedRun(), "--judgement", "")).status, 2);
+}
+
+// --now: the clock and the system's zone (TZ here); the date, time and zone options are
+// refused with it, and so is a TZ that names no zone.
+TEST_F(CliTest, AChartOfThisMoment) {
+    const std::vector<std::string> place = {"--now", "--lat", "27:42N", "--lon", "85:19E", "--city", "Kathmandu",
+                                            "--state", "Bagmati", "--country", "Nepal", "--format", "json"};
+    const std::time_t before = std::time(nullptr);
+    const Result r = Run(place, nullptr, "TZ=Asia/Kathmandu");
+    const std::time_t after = std::time(nullptr);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto birth = nlohmann::json::parse(r.out)["birth"];
+    EXPECT_EQ(birth["zone"], "Asia/Kathmandu");
+    EXPECT_EQ(birth["utc_offset_minutes"], 345);
+    EXPECT_EQ(birth["Name"], "Chart of This Moment");
+    // Kathmandu's clock, UTC+5:45 all year since 1986, at some minute between the two readings.
+    const auto local = [](std::time_t t) {
+        t += 345 * 60;
+        std::tm tm{};
+        gmtime_r(&t, &tm);
+        return std::vector<int>{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min};
+    };
+    const std::vector<int> got = {birth["Year"], birth["Month"], birth["Day"], birth["Hour"], birth["Minute"]};
+    EXPECT_TRUE(got == local(before) || got == local(after)) << r.out;
+
+    for (const char* option : {"--date", "--time", "--zone"}) {
+        const Result refused = Run(With(place, option, "1"));
+        EXPECT_EQ(refused.status, 2) << option;
+        EXPECT_NE(refused.err.find(std::string(option) + " cannot be combined with --now"), std::string::npos)
+            << refused.err;
+    }
+    const Result unknown = Run(place, nullptr, "TZ=Nowhere/Land");
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.err.find("Nowhere/Land"), std::string::npos) << unknown.err;
+    const std::string input = kBatch;
+    EXPECT_EQ(Run({"--batch", "-", "--now"}, &input).status, 2);
+}
