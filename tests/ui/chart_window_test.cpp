@@ -208,7 +208,7 @@ TEST(DignityTable, ShowsTheBoundaryLongitudesCutOffUnderItsHeadings) {
     for (const Body body : kBodies) longitudes[body] = state.Longitude(body);
     const auto& edges = zodiara::testing::kBoundaryLongitudes;
     for (std::size_t i = 0; i < edges.size(); ++i) longitudes[kBodies[i]] = edges[i].longitudeDeg;
-    const Result<ChartDetails> details = ComputeChartDetails(state.birth, longitudes, HouseSystem::WholeSign, Engine::Defined);
+    const Result<ChartDetails> details = ComputeChartDetails(state.birth, *state.moment, longitudes, HouseSystem::WholeSign, Engine::Defined);
     ASSERT_TRUE(details);
     DignityTableModel model;
     model.setDetails(*details);
