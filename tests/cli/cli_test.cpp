@@ -1333,7 +1333,7 @@ TEST_F(CliTest, TheWorkedBirthsJudgementWithPrecisePositions) {
 
     const Result text = Run(With(args, "--format", "text"));
     for (const char* part :
-         {"Mercury  Cancer      17°17′℞    11  .   .   .      x    x    .   .    .       +3    -10   -7\n"
+         {"Mercury  Cancer      17°17′℞    11  .   .   .      x    x    .   .    .       +3   -10  -7\n"
           "         accidental: house 11 +4, retrograde -5, slow -2, oriental -2,\n"
           "           combust -5\n",
           "  Fortune      28°44′ Libra, house 2\n", "  Syzygy       new Moon 1980-07-12 02:45, 20°03′ Cancer\n",

@@ -290,10 +290,10 @@ using A = AccidentalDignities;
 constexpr std::array kAccidentalParts = {
     BodyField{"conditions", "", "", "", 0, Align::Left, Align::Left, "", kJudged, ConditionsJson, nullptr, ConditionsText,
               ConditionsText, {}},
-    BodyField{"score", "accidental", "", "Acc", 5, Align::Right, Align::Centre, "The sum of the accidental points", kJudged,
+    BodyField{"score", "accidental", "", "Acc", 4, Align::Right, Align::Centre, "The sum of the accidental points", kJudged,
               AccidentalNumberJson<&A::score>, AccidentalNumberCell<&A::score>, AccidentalNumberText<&A::score>,
               AccidentalNumberText<&A::score>, {}},
-    BodyField{"strength", "strength", "", "Str", 5, Align::Right, Align::Centre,
+    BodyField{"strength", "strength", "", "Str", 4, Align::Right, Align::Centre,
               "The essential score plus the accidental score", kJudged, AccidentalNumberJson<&A::strength>,
               AccidentalNumberCell<&A::strength>, AccidentalNumberText<&A::strength>,
               AccidentalNumberText<&A::strength>, {}},
