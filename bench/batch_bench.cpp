@@ -4,7 +4,8 @@
 // computes only the ten positions of the same births (swe_calc_ut for the Sun, the Moon and
 // Mercury..Pluto, with the precise engine's ephemeris setup). The batch runs twice: on one
 // thread, and on one thread per processor as zodiara-cli does by default. Prints the rates and
-// their ratios to the Swiss Ephemeris's.
+// their ratios to the Swiss Ephemeris's. Then the output set with the traditional judgement
+// (--judgement), as JSON Lines and as CSV, on one thread over the first 2,000 births.
 
 #include <swephexp.h>
 
@@ -34,6 +35,7 @@ using namespace zodiara;
 using Clock = std::chrono::steady_clock;
 
 int kBirthCount = 100'000;  // or the first argument
+constexpr int kJudgedBirthCount = 2'000;  // the births of the output set with the judgement
 
 // Counts what is written and keeps nothing.
 class CountingBuffer final : public std::streambuf {
@@ -102,13 +104,16 @@ int main(int argc, char** argv) {
     const int flags = PreciseEphemerisInUse() == PreciseEphemeris::DataFiles ? SEFLG_SWIEPH : SEFLG_MOSEPH;
 
     // The batch, end to end; nullopt when it fails.
-    const auto runBatch = [&](unsigned jobs, std::size_t& bytes) -> std::optional<double> {
-        std::istringstream in(sample.csv);
+    const auto runBatchOf = [&](const std::string& csv, unsigned jobs, std::size_t& bytes, bool judgement,
+                                cli::BatchFormat format) -> std::optional<double> {
+        std::istringstream in(csv);
         CountingBuffer sinkBuffer;
         std::ostream out(&sinkBuffer);
         std::ostringstream err;
         cli::BatchOptions options;
         options.jobs = jobs;
+        options.judgement = judgement;
+        options.format = format;
         const auto start = Clock::now();
         const int status = cli::RunBatch(in, out, err, options, cli::SharedAtlas);
         const double seconds = Seconds(Clock::now() - start);
@@ -118,6 +123,9 @@ int main(int argc, char** argv) {
         }
         bytes = sinkBuffer.bytes;
         return seconds;
+    };
+    const auto runBatch = [&](unsigned jobs, std::size_t& bytes) {
+        return runBatchOf(sample.csv, jobs, bytes, false, cli::BatchFormat::JsonLines);
     };
     std::size_t bytes = 0;
     const std::optional<double> oneThreadSeconds = runBatch(1, bytes);
@@ -155,5 +163,21 @@ int main(int argc, char** argv) {
     const std::string allThreads = std::to_string(threads) + " threads (one per processor, the default)";
     report(allThreads.c_str(), *allThreadsSeconds);
     std::printf("%.1f MB of JSON Lines written per run\n", static_cast<double>(bytes) / 1e6);
+
+    // The output set with the traditional judgement (--judgement), on one thread, over the first
+    // births only: its sunrise and syzygy searches make a chart some hundred times dearer.
+    const int judgedCount = std::min(kBirthCount, kJudgedBirthCount);
+    std::size_t cut = 0;
+    for (int line = 0; line <= judgedCount && cut != std::string::npos; ++line) cut = sample.csv.find('\n', cut) + 1;
+    const std::string judgedCsv = sample.csv.substr(0, cut);
+    for (const auto& [what, format] : {std::pair{"JSON Lines", cli::BatchFormat::JsonLines},
+                                       std::pair{"CSV", cli::BatchFormat::Csv}}) {
+        const std::optional<double> seconds = runBatchOf(judgedCsv, 1, bytes, true, format);
+        if (!seconds) return 1;
+        const double rate = judgedCount / *seconds;
+        std::printf("batch --judgement, %s, 1 thread: %d births in %.3f s, %.0f births/s, %.3fx the swiss "
+                    "ephemeris\n",
+                    what, judgedCount, *seconds, rate, rate / sweRate);
+    }
     return 0;
 }

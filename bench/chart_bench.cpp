@@ -3,7 +3,8 @@
 // the Swiss Ephemeris (its analytic Moshier mode, asked for on every call, so no data file
 // is read) for the same ten bodies as a yardstick. Two further cases: the chart followed by
 // its reading, and the precise engine. After the runs every rate is printed, then the ratio
-// of our chart to the Swiss Ephemeris on one line.
+// of our chart to the Swiss Ephemeris on one line. The chart with its whole traditional
+// judgement is timed with each engine.
 
 #include <benchmark/benchmark.h>
 #include <swephexp.h>
@@ -19,6 +20,7 @@
 #include "engine/calendar.h"
 #include "reading/reading_sink.h"
 #include "run/chart_details.h"
+#include "run/judgement.h"
 #include "run/chart_state.h"
 #include "run/steps.h"
 
@@ -214,6 +216,41 @@ void BM_ChartWithDetails(benchmark::State& bench) {
     });
 }
 BENCHMARK(BM_ChartWithDetails)->Name("chart_with_details");
+
+// The chart, its details and its whole traditional judgement (daily motions, accidental
+// dignities with the precise engine, nodes, Lots, prenatal syzygy, planetary hour, almuten),
+// with each engine; the sample births placed at latitudes 0..65° as above.
+void BM_ChartWithJudgement(benchmark::State& bench, Engine engine) {
+    const PlacedBirths& sample = SamplePlacedBirths();
+    ChartState state;
+    state.zones = SampleBirths().zones;
+    std::size_t i = 0;
+    for (auto _ : bench) {
+        state.birth = sample.births[i++ & (kBirthCount - 1)];
+        state.moment = MomentOfRecord(state.birth);
+        if (engine == Engine::Precise) {
+            ComputePrecisePositions(state);
+        } else {
+            ComputeMoon(state);
+            ComputePlanets(state);
+        }
+        const Result<ChartDetails> details = ComputeChartDetails(state, HouseSystem::WholeSign, engine);
+        if (!details) {
+            bench.SkipWithError(details.error().message.c_str());
+            return;
+        }
+        const Result<Judgement> judgement = ComputeJudgement(state.birth, *state.moment, *details, engine);
+        if (!judgement) {
+            bench.SkipWithError(judgement.error().message.c_str());
+            return;
+        }
+        benchmark::DoNotOptimize(judgement->speedsDegPerDay.values.data());
+    }
+    bench.counters[kChartsPerSecond] = benchmark::Counter(static_cast<double>(bench.iterations()),
+                                                          benchmark::Counter::kIsRate);
+}
+BENCHMARK_CAPTURE(BM_ChartWithJudgement, defined, Engine::Defined)->Name("chart_with_judgement_defined");
+BENCHMARK_CAPTURE(BM_ChartWithJudgement, precise, Engine::Precise)->Name("chart_with_judgement_precise");
 
 // Console output as usual, plus the charts/s rate of every run, kept by benchmark name.
 class RateKeeper : public benchmark::ConsoleReporter {

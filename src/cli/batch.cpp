@@ -82,7 +82,7 @@ int RunBatch(std::istream& in, std::ostream& out, std::ostream& err, const Batch
     for (const std::string& note : found.unused) say(note);
     BatchSetup setup{options, found.columns};
 
-    if (options.format == BatchFormat::Csv) WriteCsvRecord(out, BatchCsvHeader());
+    if (options.format == BatchFormat::Csv) WriteCsvRecord(out, BatchCsvHeader(options.judgement));
     BatchProgress progress(err, options.progress, in, options.inputBytes);
     ChunkWriter writer(out, err, progress, status);
     RowReader rows(reader, setup, atlas);

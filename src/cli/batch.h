@@ -22,6 +22,7 @@ struct BatchOptions {
     bool progress = false;           // a progress line on `err` once the run takes over a second
     std::uintmax_t inputBytes = 0;   // the input's size for the time left, 0 when unknown
     unsigned jobs = 0;               // threads computing rows; 0: one per processor
+    bool judgement = false;          // each birth's traditional judgement too (run/judgement.h)
 };
 
 
@@ -41,9 +42,10 @@ int RunBatch(std::istream& in, std::ostream& out, std::ostream& err, const Batch
 
 // The header of the CSV output: row; the input columns name, date, time, zone, dst, lat, lon,
 // city, state, country and place, as the row gave them; ut; for each body <body>_position,
-// _sign, _longitude, _dignity, _house, _score and _precise_sign; ascendant, midheaven, sect,
-// house_system and house_fallback; then error.
-std::vector<std::string> BatchCsvHeader();
+// _sign, _longitude, _dignity, _house, _score and _precise_sign (with the judgement also _speed,
+// _accidental and _strength); ascendant, midheaven, sect, house_system and house_fallback (with
+// the judgement then the chart's north_node .. almuten); then error.
+std::vector<std::string> BatchCsvHeader(bool withJudgement = false);
 
 // The columns of the CSV output as --help describes them, in lines of at most 80 characters.
 std::string BatchCsvColumnsText();

@@ -18,9 +18,9 @@ namespace zodiara::cli {
 namespace {
 
 // The row's number and its input cells, guarded against spreadsheet formulas.
-std::vector<std::string> RecordStart(std::size_t row, const std::vector<std::string>& input) {
+std::vector<std::string> RecordStart(std::size_t row, const std::vector<std::string>& input, bool withJudgement) {
     std::vector<std::string> fields;
-    fields.reserve(2 + kColumnCount + DataSetColumnCount());
+    fields.reserve(2 + kColumnCount + DataSetColumnCount(withJudgement));
     fields.push_back(std::to_string(row));
     for (int c = 0; c < kColumnCount; ++c)
         fields.push_back(static_cast<std::size_t>(c) < input.size() ? CsvTextCell(input[c]) : std::string());
@@ -29,10 +29,10 @@ std::vector<std::string> RecordStart(std::size_t row, const std::vector<std::str
 
 }  // namespace
 
-std::vector<std::string> BatchCsvHeader() {
+std::vector<std::string> BatchCsvHeader(bool withJudgement) {
     std::vector<std::string> header = {"row"};
     for (int c = 0; c < kColumnCount; ++c) header.emplace_back(ColumnName(static_cast<BatchColumn>(c)));
-    AppendDataSetHeader(header);
+    AppendDataSetHeader(header, withJudgement);
     header.emplace_back("error");
     return header;
 }
@@ -88,17 +88,22 @@ std::string BatchCsvColumnsText() {
 }
 
 std::vector<std::string> BatchCsvRecord(std::size_t row, const std::vector<std::string>& input, const ChartState& state,
-                                        const Result<ChartDetails>& details) {
-    std::vector<std::string> fields = RecordStart(row, input);
-    AppendDataSetCells(fields, {.state = state, .engine = {}, .zone = {}, .reading = nullptr, .details = &details});
+                                        const Result<ChartDetails>& details, bool withJudgement) {
+    std::vector<std::string> fields = RecordStart(row, input, withJudgement);
+    AppendDataSetCells(fields, {.state = state,
+                                .engine = {},
+                                .zone = {},
+                                .reading = nullptr,
+                                .details = &details,
+                                .withJudgement = withJudgement});
     fields.emplace_back();
     return fields;
 }
 
 std::vector<std::string> BatchCsvErrorRecord(std::size_t row, const std::vector<std::string>& input,
-                                             std::string_view error) {
-    std::vector<std::string> fields = RecordStart(row, input);
-    fields.resize(fields.size() + DataSetColumnCount());
+                                             std::string_view error, bool withJudgement) {
+    std::vector<std::string> fields = RecordStart(row, input, withJudgement);
+    fields.resize(fields.size() + DataSetColumnCount(withJudgement));
     fields.push_back(CsvTextCell(error));
     return fields;
 }

@@ -16,12 +16,12 @@ namespace zodiara::cli {
 // the input columns (see InputCells). Text taken from the input is written so that a
 // spreadsheet shows it rather than runs it (see CsvTextCell).
 std::vector<std::string> BatchCsvRecord(std::size_t row, const std::vector<std::string>& input, const ChartState& state,
-                                        const Result<ChartDetails>& details);
+                                        const Result<ChartDetails>& details, bool withJudgement = false);
 
 // A refused row as a CSV record: its number, its input cells and the error, the chart's columns
 // empty.
 std::vector<std::string> BatchCsvErrorRecord(std::size_t row, const std::vector<std::string>& input,
-                                             std::string_view error);
+                                             std::string_view error, bool withJudgement = false);
 
 // {"row":N,"error":"..."} and a line end.
 std::string BatchJsonErrorLine(std::size_t row, std::string_view error);

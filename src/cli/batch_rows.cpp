@@ -136,16 +136,23 @@ void RowComputer::compute(Chunk& chunk, const RowInput& input, const BirthReques
         refuse(chunk, input, failure->message);
         return;
     }
-    const Result<ChartDetails> details = ComputeChartDetails(state_, options.houses, options.engine);
+    Result<ChartDetails> details = ComputeChartDetails(state_, options.houses, options.engine);
     if (!details) {
         refuse(chunk, input, details.error().message);
         return;
     }
+    if (options.judgement) {
+        JudgeChart(state_, *details, options.engine);
+        if (!*details->judgement) {
+            refuse(chunk, input, details->judgement->error().message);
+            return;
+        }
+    }
     if (options.format == BatchFormat::Csv) {
-        chunk.out += CsvLine(BatchCsvRecord(input.row, input.cells, state_, details));
+        chunk.out += CsvLine(BatchCsvRecord(input.row, input.cells, state_, details, options.judgement));
     } else {
-        const ChartOutput chart{state_, recording_.runs(), options.engine == Engine::Precise ? "precise" : "defined",
-                                request.clock, &details};
+        const ChartOutput chart{state_,        recording_.runs(), options.engine == Engine::Precise ? "precise" : "defined",
+                                request.clock, &details,          options.judgement};
         AppendJsonLine(chunk.out, chart, options.withReading);
     }
 }
@@ -154,7 +161,7 @@ void RowComputer::refuse(Chunk& chunk, const RowInput& input, const std::string&
     chunk.refused = true;
     chunk.err += RowMessage(input.row, message);
     if (setup_.options.format == BatchFormat::Csv)
-        chunk.out += CsvLine(BatchCsvErrorRecord(input.row, input.cells, message));
+        chunk.out += CsvLine(BatchCsvErrorRecord(input.row, input.cells, message, setup_.options.judgement));
     else
         chunk.out += BatchJsonErrorLine(input.row, message);
 }

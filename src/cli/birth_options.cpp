@@ -221,6 +221,16 @@ Result<BirthRequest> ToBirthRequest(const BirthOptions& o, const AtlasSource& at
     return result;
 }
 
+Result<ClockNow> NowOnSystemClock(long long unixSeconds) {
+    Result<std::string> zone = places::SystemZoneName();
+    if (!zone) return Error{"--now: " + zone.error().message};
+    const Result<places::ZoneReading> reading = places::ReadClockInZone(*zone, unixSeconds);
+    if (!reading) return Error{"--now: " + reading.error().message};
+    const places::LocalDateTime& t = reading->local;
+    return ClockNow{fmt::format("{:04}-{:02}-{:02}", t.year, t.month, t.day), fmt::format("{:02}:{:02}", t.hour, t.minute),
+                    reading->secondOccurrence ? places::FormatUtcOffsetSeconds(reading->offsetSeconds) : *zone};
+}
+
 std::optional<ValidationFailure> RunBirth(const BirthRequest& request, ChartState& state, ReadingSink& sink,
                                           Engine engine) {
     return RunCalculation(request.form, request.clock, state, sink, engine);

@@ -46,6 +46,14 @@ const places::Atlas& SharedAtlas();
 Result<BirthRequest> ToBirthRequest(const BirthOptions& options, const AtlasSource& atlas,
                                     const std::string& prefix = "--");
 
+// This moment on the system's clock, for --now: the date, the time (the seconds dropped) and
+// the zone, the system's IANA zone (places::SystemZoneName), or its offset ("UTC-5:00") in the
+// hour a clock going back shows twice, whose second occurrence the zone's name would not give.
+struct ClockNow {
+    std::string date, time, zone;
+};
+Result<ClockNow> NowOnSystemClock(long long unixSeconds);
+
 // The calculation run for the request: a list entry's zone as the window runs it, any other
 // clock through its offset. The failed check when the form is rejected.
 std::optional<ValidationFailure> RunBirth(const BirthRequest& request, ChartState& state, ReadingSink& sink,

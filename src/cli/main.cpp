@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -37,6 +38,8 @@ constexpr int kExitOk = 0;
 constexpr int kExitFileFailure = 1;
 constexpr int kExitRefused = 2;
 constexpr const char* kPrefix = "zodiara-cli: ";
+// The name of a chart of this moment when --name is not given.
+constexpr const char* kChartOfThisMoment = "Chart of This Moment";
 
 // Messages may quote what was typed or read: control characters in them are shown escaped.
 int Say(const std::string& message, int status) {
@@ -118,13 +121,14 @@ int Save(const std::string& path, const ChartState& state, int zoneIndex) {
     return kExitOk;
 }
 
-int RunBatchFrom(const std::string& path, const std::string& format, bool withReading, Engine engine,
-                 HouseSystem houses, unsigned jobs) {
+int RunBatchFrom(const std::string& path, const std::string& format, bool withReading, bool judgement,
+                 Engine engine, HouseSystem houses, unsigned jobs) {
     cli::BatchOptions options;
     options.houses = houses;
     options.jobs = jobs;
     options.format = format == "csv" ? cli::BatchFormat::Csv : cli::BatchFormat::JsonLines;
     options.withReading = withReading;
+    options.judgement = judgement;
     options.engine = engine;
     options.progress = isatty(STDERR_FILENO) != 0;
     std::ifstream file;
@@ -203,9 +207,17 @@ int main(int argc, char** argv) {
                    "or write failure")
         ->option_text("FILE.csv");
     app.add_flag("--with-reading", withReading, "In a batch's JSON Lines, each birth's reading too");
+    bool judgement = false;
+    app.add_flag("--judgement", judgement,
+                 "In a batch, each birth's traditional judgement too (speeds, accidental dignities with --precise, "
+                 "nodes, Lots, prenatal syzygy, planetary day and hour, almuten); a single chart always has it");
     std::string jobsText;
     app.add_option("--jobs,-j", jobsText, "Threads computing a batch's rows, 1 to 1024 (default: one per processor)")
         ->option_text("N");
+    bool now = false;
+    app.add_flag("--now", now,
+                 "A chart of this moment: the date and time from the clock, the zone from the system (TZ, "
+                 "or /etc/localtime); with --place or --lat, --lon, --city, --state and --country");
     app.add_flag("--zones", listZones, "List the 71 time zones: index, tab, name");
     app.add_flag("--precise", precise, "True positions of date from the Swiss Ephemeris");
     cli::DetailsOptions detailsOptions;
@@ -250,16 +262,34 @@ int main(int argc, char** argv) {
     if (app.count("--batch") > 0) {
         for (const char* option : birthOptions)
             if (app.count(option) > 0) return Refuse(fmt::format("{} cannot be combined with --batch", option));
-        for (const char* option : {"--open", "--save", "--svg"})
+        for (const char* option : {"--open", "--save", "--svg", "--now"})
             if (app.count(option) > 0) return Refuse(fmt::format("{} cannot be combined with --batch", option));
         if (format == "text" || format == "ansi")
             return Refuse("--batch writes --format json (JSON Lines) or csv, not " + format);
         if (withReading && format == "csv") return Refuse("--with-reading is for JSON Lines, not --format csv");
-        return RunBatchFrom(batchPath, format, withReading, engine, cli::HouseSystemOf(detailsOptions), jobs);
+        return RunBatchFrom(batchPath, format, withReading, judgement, engine, cli::HouseSystemOf(detailsOptions),
+                            jobs);
     }
+    if (judgement) return Refuse("--judgement is for --batch (a single chart always has the judgement)");
     if (app.count("--jobs") > 0) return Refuse("--jobs is for --batch");
     if (format == "csv") return Refuse("--format csv is for --batch");
     if (withReading) return Refuse("--with-reading is for --batch (--format json always has the reading)");
+
+    if (now) {
+        for (const char* option : {"--date", "--time", "--zone", "--dst", "--open"})
+            if (app.count(option) > 0)
+                return Refuse(fmt::format("{} cannot be combined with --now, which takes the date, time and zone "
+                                          "from the system's clock",
+                                          option));
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
+            std::chrono::system_clock::now().time_since_epoch());
+        Result<cli::ClockNow> clock = cli::NowOnSystemClock(seconds.count());
+        if (!clock) return Refuse(clock.error().message);
+        date = clock->date;
+        time = clock->time;
+        zone = clock->zone;
+        if (app.count("--name") == 0) name = kChartOfThisMoment;
+    }
 
     cli::BirthRequest request;
     const bool fromFile = app.count("--open") > 0;
@@ -271,13 +301,16 @@ int main(int argc, char** argv) {
     } else {
         const bool withPlace = app.count("--place") > 0;
         for (const char* option : {"--name", "--date", "--time"})
-            if (app.count(option) == 0) return Refuse(fmt::format("{} is required (or use --open FILE.zdr)", option));
+            if (app.count(option) == 0 && !now)
+                return Refuse(fmt::format("{} is required (or use --open FILE.zdr)", option));
         if (!withPlace)
             for (const char* option : {"--zone", "--lat", "--lon", "--city", "--state", "--country"})
-                if (app.count(option) == 0)
+                if (app.count(option) == 0 && !(now && std::string_view(option) == "--zone"))
                     return Refuse(fmt::format("{} is required (or use --place or --open FILE.zdr)", option));
         const auto given = [&](const char* option, const std::string& value) {
-            return app.count(option) > 0 ? std::optional<std::string>(value) : std::nullopt;
+            return app.count(option) > 0 || (now && std::string_view(option) == "--zone")
+                       ? std::optional<std::string>(value)
+                       : std::nullopt;
         };
         birth.name = name;
         birth.date = date;
@@ -314,10 +347,14 @@ int main(int argc, char** argv) {
     RecordingSink sink;
     if (const auto failure = cli::RunBirth(request, chartState, sink, engine)) return Refuse(failure->message);
 
-    const Result<ChartDetails> details =
-        ComputeChartDetails(chartState, cli::HouseSystemOf(detailsOptions), engine);
+    Result<ChartDetails> details = ComputeChartDetails(chartState, cli::HouseSystemOf(detailsOptions), engine);
     if (!details) Say(cli::NoDetailsMessage(details.error()), kExitOk);
-    const cli::ChartOutput chart{chartState, sink.runs(), precise ? "precise" : "defined", request.clock, &details};
+    if (details) {
+        JudgeChart(chartState, *details, engine);
+        if (!*details->judgement) Say("No traditional judgement: " + details->judgement->error().message, kExitOk);
+    }
+    const cli::ChartOutput chart{chartState, sink.runs(), precise ? "precise" : "defined", request.clock, &details,
+                                 true};
     const bool ansiByDefault = cli::UseColour(*cli::ColourChoiceOf(colour), isatty(STDOUT_FILENO) != 0,
                                               std::getenv("NO_COLOR"), std::getenv("TERM"));
     const cli::Format chosen = format == "json"   ? cli::Format::Json

@@ -63,6 +63,7 @@ void WriteChartOutputJson(std::string& out, const ChartOutput& chart, bool withR
         .zone = {chart.clock.zoneIndex, chart.clock.offsetMinutes(), chart.clock.zone},
         .reading = withReading ? &chart.reading : nullptr,
         .details = chart.details,
+        .withJudgement = chart.withJudgement && chart.details != nullptr,
     };
     JsonWriter json(out);
     WriteChartJson(json, source);

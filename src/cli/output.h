@@ -25,6 +25,9 @@ struct ChartOutput {
     // when null. When they could not be computed the text leaves them out and the JSON has
     // their keys as null.
     const Result<ChartDetails>* details = nullptr;
+    // The traditional judgement was asked for (ChartDetails::judgement): its JSON keys are
+    // written, null where it could not be computed.
+    bool withJudgement = false;
 };
 
 std::string FormatText(const ChartOutput& chart, bool ansi);

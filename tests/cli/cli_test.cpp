@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -688,10 +689,23 @@ TEST_F(CliTest, BatchAsJsonLines) {
     ASSERT_EQ(lines.size(), 3u) << r.out;
 
     // The first row is the --format json object of the same birth, without the reading.
+    // The judgement's keys only with --judgement: the same then as the single chart's.
     auto single = JsonOf(Run(With(WorkedRun(), "--format", "json")));
+    auto singleBodies = single["bodies"];
+    for (auto& body : singleBodies) {
+        body.erase("speed");
+        body.erase("accidental");
+    }
     EXPECT_EQ(lines[0]["schema"], 2);
     EXPECT_EQ(lines[0]["birth"], single["birth"]);
-    EXPECT_EQ(lines[0]["bodies"], single["bodies"]);
+    EXPECT_EQ(lines[0]["bodies"], singleBodies);
+    for (const char* key : {"nodes", "lots", "syzygy", "planetary_day", "planetary_hour", "almuten", "accidental_note"})
+        EXPECT_FALSE(lines[0].contains(key)) << key;
+    const Result judged = Run({"--batch", "-", "--judgement"}, &input);
+    const auto judgedFirst = nlohmann::json::parse(judged.out.substr(0, judged.out.find('\n')));
+    EXPECT_EQ(judgedFirst["bodies"], single["bodies"]);
+    for (const char* key : {"nodes", "lots", "syzygy", "planetary_day", "planetary_hour", "almuten", "accidental_note"})
+        EXPECT_EQ(judgedFirst[key], single[key]) << key;
     EXPECT_FALSE(lines[0].contains("reading"));
     for (const char* key : {"angles", "houses", "sect", "receptions", "aspects"})
         EXPECT_EQ(lines[0][key], single[key]) << key;
@@ -977,11 +991,12 @@ TEST_F(CliTest, WorkedBirthDetailsAsJson) {
     std::vector<std::string> keys;
     for (const auto& item : json.items()) keys.push_back(item.key());
     EXPECT_EQ(keys, (std::vector<std::string>{"schema", "engine", "birth", "bodies", "reading", "angles", "houses",
-                                              "sect", "receptions", "aspects", "ephemeris"}));
+                                              "sect", "receptions", "aspects", "ephemeris", "nodes", "lots", "syzygy",
+                                              "planetary_day", "planetary_hour", "almuten", "accidental_note"}));
     keys.clear();
     for (const auto& item : json["bodies"][0].items()) keys.push_back(item.key());
     EXPECT_EQ(keys, (std::vector<std::string>{"name", "position", "sign", "longitude", "dignity", "house",
-                                              "essential"}));
+                                              "essential", "speed", "accidental"}));
 
     EXPECT_NEAR(json["angles"]["ascendant"].get<double>(), 181.694462, 1e-5);
     EXPECT_NEAR(json["angles"]["midheaven"].get<double>(), 91.958750, 1e-5);
@@ -1049,17 +1064,17 @@ TEST_F(CliTest, WorkedBirthDetailsAsText) {
 
     const std::string table =
         "Essential dignities\n"
-        "Body     Sign        Degree House  Dom Exa Trip   Term Face Det Fall Per  Score\n"
-        "Sun      Cancer      23°33′    10  .   .   .      .    .    .   .    x       -5\n"
-        "Moon     Virgo        2°42′    12  .   .   night  .    .    .   .    x       -5\n"
-        "Mercury  Cancer      17°32′    10  .   .   .      x    x    .   .    .       +3\n"
-        "Venus    Gemini      17°43′     9  .   .   .      .    .    .   .    x       -5\n"
-        "Mars     Libra        3°02′     1  .   .   .      .    .    x   .    x      -10\n"
-        "Jupiter  Virgo        8°48′    12  .   .   .      .    .    x   .    x      -10\n"
-        "Saturn   Virgo       22°51′    12  .   .   .      .    .    .   .    x       -5\n"
-        "Uranus   Scorpio     21°52′     2\n"
-        "Neptune  Sagittarius 20°44′     3\n"
-        "Pluto    Libra       19°19′     1\n";
+        "Body     Sign         Degree House  Dom Exa Trip   Term Face Det Fall Per  Score\n"
+        "Sun      Cancer      23°33′     10  .   .   .      .    .    .   .    x       -5\n"
+        "Moon     Virgo        2°42′     12  .   .   night  .    .    .   .    x       -5\n"
+        "Mercury  Cancer      17°32′℞    10  .   .   .      x    x    .   .    .       +3\n"
+        "Venus    Gemini      17°43′      9  .   .   .      .    .    .   .    x       -5\n"
+        "Mars     Libra        3°02′      1  .   .   .      .    .    x   .    x      -10\n"
+        "Jupiter  Virgo        8°48′     12  .   .   .      .    .    x   .    x      -10\n"
+        "Saturn   Virgo       22°51′     12  .   .   .      .    .    .   .    x       -5\n"
+        "Uranus   Scorpio     21°52′℞     2\n"
+        "Neptune  Sagittarius 20°44′℞     3\n"
+        "Pluto    Libra       19°19′      1\n";
     const std::size_t at = out.find(table);
     ASSERT_NE(at, std::string::npos) << out;
     // After the positions, before the reading; angles, houses, sect, receptions, aspects in turn.
@@ -1169,7 +1184,7 @@ TEST_F(CliTest, ThePreciseSignWhereTheEnginesDisagree) {
         }
     }
     r = Run(With(madrid, "--format", "text"));
-    EXPECT_NE(r.out.find("\nMoon     Virgo        0°39′     1  .   .   night  .    .    .   .    x       -5\n"
+    EXPECT_NE(r.out.find("\nMoon     Virgo        0°39′      1  .   .   night  .    .    .   .    x       -5\n"
                          "         precise: Leo\nMercury "),
               std::string::npos)
         << r.out;
@@ -1231,7 +1246,7 @@ TEST_F(CliTest, AtThePoleEverythingButTheHouses) {
 
     r = Run(With(pole, "--format", "text"));
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.out.find("Mercury  Cancer      17°32′     -  .   .   .      x    x"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Mercury  Cancer      17°32′℞     -  .   .   .      x    x"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Ascendant  -\nMidheaven  -\nHouses     none at the poles"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Aspects\n  Sun      conjunction Mercury  orb 6°00′\n"), std::string::npos) << r.out;
 
@@ -1295,3 +1310,158 @@ TEST_F(CliTest, WheelAsSvg) {
 }
 
 }  // namespace
+
+// ---- The traditional judgement ----
+
+// The worked birth at 10:30 EDT with precise positions: every value below was worked by hand
+// from the chart's positions and speeds (see tests/core/judgement_test.cpp for the working:
+// the node from Meeus eq. 47.7, the new Moon of 12 July 1980, sunrise in New York on a
+// Tuesday, the almuten with the Egyptian terms).
+TEST_F(CliTest, TheWorkedBirthsJudgementWithPrecisePositions) {
+    auto args = With(WorkedRun(), "--zone", "Eastern Daylight Time,EDT,-4.0");
+    args.push_back("--precise");
+    const Result r = Run(With(args, "--format", "json"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto json = nlohmann::json::parse(r.out);
+    struct Expected {
+        int body;
+        std::vector<std::string> conditions;
+        int score, strength;
+    };
+    const Expected expected[] = {
+        {0, {"house 11", "slow"}, 2, -3},
+        {1, {"house 1", "slow", "increasing in light", "free from combustion", "Regulus"}, 16, 11},
+        {2, {"house 11", "retrograde", "slow", "oriental", "combust"}, -10, -7},
+        {3, {"house 10", "direct", "slow", "oriental", "free from combustion"}, 10, 5},
+        {4, {"house 2", "direct", "swift", "occidental", "free from combustion"}, 12, 2},
+        {5, {"house 1", "direct", "swift", "occidental", "free from combustion"}, 14, 4},
+        {6, {"house 1", "direct", "swift", "occidental", "free from combustion"}, 14, 9},
+    };
+    for (const Expected& e : expected) {
+        const auto& body = json["bodies"][e.body];
+        SCOPED_TRACE(body["name"].get<std::string>());
+        EXPECT_EQ(body["accidental"]["conditions"].get<std::vector<std::string>>(), e.conditions);
+        EXPECT_EQ(body["accidental"]["score"], e.score);
+        EXPECT_EQ(body["accidental"]["strength"], e.strength);
+    }
+    for (int outer = 7; outer < 10; ++outer) EXPECT_TRUE(json["bodies"][outer]["accidental"].is_null());
+    EXPECT_NEAR(json["bodies"][2]["speed"].get<double>(), -0.5337, 1e-3);
+    EXPECT_NEAR(json["nodes"]["north"].get<double>(), 141.48743, 1e-5);
+    EXPECT_NEAR(json["nodes"]["south"].get<double>(), 321.48743, 1e-5);
+    EXPECT_NEAR(json["lots"]["fortune"].get<double>(), 208.7352, 1e-3);
+    EXPECT_NEAR(json["lots"]["spirit"].get<double>(), 130.7886, 1e-3);
+    EXPECT_EQ(json["syzygy"]["kind"], "new");
+    EXPECT_EQ(json["syzygy"]["local_time"], "1980-07-12 02:45");
+    EXPECT_NEAR(json["syzygy"]["longitude"].get<double>(), 110.06, 0.01);
+    EXPECT_EQ(json["planetary_day"], "Mars");
+    EXPECT_EQ(json["planetary_hour"], nlohmann::json::parse(R"({"ruler": "Mercury", "number": 4})"));
+    EXPECT_EQ(json["almuten"], nlohmann::json::parse(R"({"points": {"Sun": 1, "Moon": 12, "Mercury": 20, "Venus": 18,
+        "Mars": 2, "Jupiter": 15, "Saturn": 7}, "bodies": ["Mercury"]})"));
+    EXPECT_TRUE(json["accidental_note"].is_null());
+
+    const Result text = Run(With(args, "--format", "text"));
+    for (const char* part :
+         {"Mercury  Cancer      17°17′℞    11  .   .   .      x    x    .   .    .       +3   -10  -7\n"
+          "         accidental: house 11 +4, retrograde -5, slow -2, oriental -2,\n"
+          "           combust -5\n",
+          "  Fortune      28°44′ Libra, house 2\n", "  Syzygy       new Moon 1980-07-12 02:45, 20°03′ Cancer\n",
+          "  Planetary    day of Mars, hour 4 of Mercury\n",
+          "  Almuten      Mercury\n    points: Sun 1, Moon 12, Mercury 20, Venus 18, Mars 2, Jupiter 15, Saturn 7\n"})
+        EXPECT_NE(text.out.find(part), std::string::npos) << part << text.out;
+}
+
+// The defined engine: the speeds and the rest, but no accidental dignities, and every output
+// says why; at a pole neither Lots nor planetary hour, and the text says so.
+TEST_F(CliTest, WithoutPreciseOrHousesTheOutputsSayWhy) {
+    const Result r = Run(With(WorkedRun(), "--format", "json"));
+    const auto json = nlohmann::json::parse(r.out);
+    for (const auto& body : json["bodies"]) EXPECT_TRUE(body["accidental"].is_null()) << body["name"];
+    EXPECT_LT(json["bodies"][2]["speed"].get<double>(), 0.0);  // Mercury retrograde by the defined engine too
+    EXPECT_EQ(json["accidental_note"],
+              "Accidental dignities need precise positions (File > Precise Positions, or --precise)");
+    const Result text = Run(With(WorkedRun(), "--format", "text"));
+    EXPECT_NE(text.out.find("  Accidental dignities need precise positions (File > Precise Positions,\n"
+                            "    or --precise).\n"),
+              std::string::npos)
+        << text.out;
+    EXPECT_EQ(text.out.find("Acc  Str"), std::string::npos);
+
+    auto pole = With(WorkedRun(), "--lat", "90:0N");
+    pole.push_back("--precise");
+    const auto polar = nlohmann::json::parse(Run(With(pole, "--format", "json")).out);
+    for (const char* key : {"lots", "planetary_day", "planetary_hour", "almuten"})
+        EXPECT_TRUE(polar[key].is_null()) << key;
+    EXPECT_EQ(polar["accidental_note"], "Accidental dignities need houses, which the poles do not have");
+    EXPECT_EQ(polar["syzygy"]["local_time"], "1980-07-12 01:45");  // the worked birth's clock: EST
+    const Result polarText = Run(With(pole, "--format", "text"));
+    EXPECT_NE(polarText.out.find("  Planetary    none: the Sun does not rise or set there that day\n"),
+              std::string::npos)
+        << polarText.out;
+}
+
+// A batch has the judgement only with --judgement: the CSV gains each body's speed,
+// accidental score and strength and the chart's columns, refused rows keep the width.
+TEST_F(CliTest, BatchWithTheJudgement) {
+    const std::string input = kBatch;
+    const Result plain = Run({"--batch", "-", "--format", "csv"}, &input);
+    EXPECT_EQ(plain.out.find("speed"), std::string::npos);
+    const Result r = Run({"--batch", "-", "--format", "csv", "--judgement", "--precise"}, &input);
+    EXPECT_EQ(r.status, 2);
+    std::vector<std::string> rows;
+    std::size_t from = 0;
+    for (std::size_t end; (end = r.out.find('\n', from)) != std::string::npos; from = end + 1)
+        rows.push_back(r.out.substr(from, end - from));
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0].rfind("row,name,sun_position,sun_sign,sun_longitude,sun_dignity,sun_house,sun_score,sun_speed,"
+                            "sun_accidental,sun_strength,moon_position,",
+                            0),
+              0u)
+        << rows[0];
+    EXPECT_NE(rows[0].find(",pluto_strength,north_node,south_node,fortune,spirit,syzygy,syzygy_longitude,"
+                           "syzygy_local_time,planetary_day,planetary_hour_ruler,planetary_hour,almuten,error"),
+              std::string::npos)
+        << rows[0];
+    const auto commas = [](const std::string& row) { return std::count(row.begin(), row.end(), ','); };
+    for (const auto& row : rows) EXPECT_EQ(commas(row), 2 + 10 * 9 + 11) << row;
+    // The worked birth at 10:30 EST with daylight saving off: the Sun in the 10th, +5 -2.
+    EXPECT_NE(rows[1].find(",3,-2,"), std::string::npos) << rows[1];
+    EXPECT_NE(rows[1].find(",new,"), std::string::npos) << rows[1];
+
+    EXPECT_EQ(Run(With(WorkedRun(), "--judgement", "")).status, 2);
+}
+
+// --now: the clock and the system's zone (TZ here); the date, time and zone options are
+// refused with it, and so is a TZ that names no zone.
+TEST_F(CliTest, AChartOfThisMoment) {
+    const std::vector<std::string> place = {"--now", "--lat", "27:42N", "--lon", "85:19E", "--city", "Kathmandu",
+                                            "--state", "Bagmati", "--country", "Nepal", "--format", "json"};
+    const std::time_t before = std::time(nullptr);
+    const Result r = Run(place, nullptr, "TZ=Asia/Kathmandu");
+    const std::time_t after = std::time(nullptr);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto birth = nlohmann::json::parse(r.out)["birth"];
+    EXPECT_EQ(birth["zone"], "Asia/Kathmandu");
+    EXPECT_EQ(birth["utc_offset_minutes"], 345);
+    EXPECT_EQ(birth["Name"], "Chart of This Moment");
+    // Kathmandu's clock, UTC+5:45 all year since 1986, at some minute between the two readings.
+    const auto local = [](std::time_t t) {
+        t += 345 * 60;
+        std::tm tm{};
+        gmtime_r(&t, &tm);
+        return std::vector<int>{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min};
+    };
+    const std::vector<int> got = {birth["Year"], birth["Month"], birth["Day"], birth["Hour"], birth["Minute"]};
+    EXPECT_TRUE(got == local(before) || got == local(after)) << r.out;
+
+    for (const char* option : {"--date", "--time", "--zone"}) {
+        const Result refused = Run(With(place, option, "1"));
+        EXPECT_EQ(refused.status, 2) << option;
+        EXPECT_NE(refused.err.find(std::string(option) + " cannot be combined with --now"), std::string::npos)
+            << refused.err;
+    }
+    const Result unknown = Run(place, nullptr, "TZ=Nowhere/Land");
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.err.find("Nowhere/Land"), std::string::npos) << unknown.err;
+    const std::string input = kBatch;
+    EXPECT_EQ(Run({"--batch", "-", "--now"}, &input).status, 2);
+}

@@ -8,6 +8,7 @@
 
 #include "places/time_zones.h"
 
+#include <cstdlib>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -156,6 +157,76 @@ TEST(OffsetInZone, RefusesUnknownZonesAndImpossibleDates) {
         EXPECT_FALSE(found) << c.zone;
         EXPECT_EQ(found.error().message, c.message);
     }
+}
+
+// An instant read on a zone's clock. Seconds from 1970 (Python calendar.timegm): 1980-07-15 14:30 UT is 332519400;
+// 1980-10-26 05:30 UT (341386200) and 06:30 UT are 01:30 EDT and 01:30 EST (zdump, above); 2100-07-01
+// 12:00 UT is 4118126400, after the zone file's last listed change (its closing rule: EDT).
+TEST(ReadClockInZone, GivesTheLocalClockAndTellsTheSecondOfARepeatedHour) {
+    struct Case {
+        const char* what;
+        const char* zone;
+        long long seconds;
+        LocalDateTime local;
+        int offsetMinutes;
+        bool second;
+    };
+    const Case cases[] = {
+        {"summer in New York", "America/New_York", 332519400, {1980, 7, 15, 10, 30}, -240, false},
+        {"the seconds dropped", "America/New_York", 332519400 + 59, {1980, 7, 15, 10, 30}, -240, false},
+        {"Kathmandu, a quarter hour", "Asia/Kathmandu", 332519400, {1980, 7, 15, 20, 0}, 330, false},
+        {"a date behind", "Pacific/Honolulu", 332519400 - 15 * 3600, {1980, 7, 14, 13, 30}, -600, false},
+        {"the first 01:30", "America/New_York", 341386200, {1980, 10, 26, 1, 30}, -240, false},
+        {"the second 01:30", "America/New_York", 341389800, {1980, 10, 26, 1, 30}, -300, true},
+        {"the closing rule", "America/New_York", 4118126400, {2100, 7, 1, 8, 0}, -240, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Result<ZoneReading> r = ReadClockInZone(c.zone, c.seconds);
+        ASSERT_TRUE(r) << r.error().message;
+        EXPECT_EQ(r->local.year, c.local.year);
+        EXPECT_EQ(r->local.month, c.local.month);
+        EXPECT_EQ(r->local.day, c.local.day);
+        EXPECT_EQ(r->local.hour, c.local.hour);
+        EXPECT_EQ(r->local.minute, c.local.minute);
+        EXPECT_EQ(r->offsetSeconds, c.offsetMinutes * 60);
+        EXPECT_EQ(r->secondOccurrence, c.second);
+    }
+    EXPECT_FALSE(ReadClockInZone("Nowhere/Land", 0));
+}
+
+// TZ names the system's zone when set (with or without the ":" or the folder); a name the
+// database does not hold is an error, not a silent UTC.
+TEST(SystemZoneName, TakesTzFirst) {
+    const char* saved = std::getenv("TZ");
+    const std::string before = saved ? saved : "";
+    struct Case {
+        const char* tz;
+        const char* zone;  // nullptr: an error
+    };
+    const Case cases[] = {
+        {"Europe/Paris", "Europe/Paris"},
+        {":America/New_York", "America/New_York"},
+        {"/usr/share/zoneinfo/Asia/Kathmandu", "Asia/Kathmandu"},
+        {"Nowhere/Land", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tz);
+        ::setenv("TZ", c.tz, 1);
+        const Result<std::string> zone = SystemZoneName();
+        if (c.zone) {
+            ASSERT_TRUE(zone) << zone.error().message;
+            EXPECT_EQ(*zone, c.zone);
+        } else {
+            ASSERT_FALSE(zone);
+            EXPECT_NE(zone.error().message.find("Nowhere/Land"), std::string::npos);
+        }
+    }
+    // Without TZ the system's own setting answers with some zone of the database.
+    ::unsetenv("TZ");
+    const Result<std::string> system = SystemZoneName();
+    if (system) EXPECT_TRUE(OffsetInZone(*system, {2000, 1, 1, 12, 0}));
+    if (saved) ::setenv("TZ", before.c_str(), 1);
 }
 
 TEST(FixedOffset, ReadsTheFormsPeopleType) {

@@ -44,6 +44,8 @@ class SchemaTest(unittest.TestCase):
         cases = [(name, NEW_YORK + ["--houses", houses] + extra)
                  for houses in ("whole-sign", "placidus", "koch", "regiomontanus", "campanus", "equal", "porphyry")
                  for name, extra in ((houses, []), (houses + " precise", ["--precise"]))]
+        cases.append(("the pole", NEW_YORK[:9] + ["--lat", "90:0N", "--lon", "0:0E", "--city", "Pole", "--state",
+                                                    "Arctic", "--country", "None", "--precise"]))
         cases.append(("polar fallback", SVALBARD + ["--houses", "placidus"]))
         for what, args in cases:
             with self.subTest(what):
@@ -54,7 +56,8 @@ class SchemaTest(unittest.TestCase):
         self.assertEqual(chart["houses"]["fallback"], "porphyry")
 
     def test_batch_lines(self):
-        for extra in ([], ["--with-reading"], ["--precise", "--houses", "koch"]):
+        for extra in ([], ["--with-reading"], ["--precise", "--houses", "koch"], ["--judgement"],
+                      ["--judgement", "--precise"]):
             with self.subTest(" ".join(extra)):
                 done = run("--batch", "-", *extra, stdin=BATCH)
                 self.assertEqual(done.returncode, 2, done.stderr)
@@ -64,6 +67,7 @@ class SchemaTest(unittest.TestCase):
                     self.assertEqual(errors(line), [])
                 self.assertEqual(lines[1], {"row": 2, "error": "time: the hour must lie between 0 and 23"})
                 self.assertEqual("reading" in lines[0], extra == ["--with-reading"])
+                self.assertEqual("syzygy" in lines[0], "--judgement" in extra)
 
     def test_broken_objects_are_refused(self):
         chart = json.loads(run(*NEW_YORK, "--format", "json").stdout)
@@ -85,6 +89,13 @@ class SchemaTest(unittest.TestCase):
             ("an unknown engine", lambda c: c.update(engine="fast")),
             ("no ephemeris", lambda c: c.pop("ephemeris")),
             ("an rgb in small letters", lambda c: c["reading"][0].update(rgb="#ffffff")),
+            ("a speed as text", lambda c: c["bodies"][1].update(speed="13")),
+            ("an unknown condition", lambda c: c["bodies"][0].update(
+                accidental={"conditions": ["lucky"], "score": 0, "strength": 0})),
+            ("a 25th planetary hour", lambda c: c.update(planetary_hour={"ruler": "Mars", "number": 25})),
+            ("Uranus rules the day", lambda c: c.update(planetary_day="Uranus")),
+            ("a half Moon", lambda c: c["syzygy"].update(kind="half")),
+            ("an almuten without points", lambda c: c["almuten"].pop("points")),
             ("an error line with more", lambda c: c.clear() or c.update(row=1, error="x", name="Ann")),
             ("an error line from row 0", lambda c: c.clear() or c.update(row=0, error="x")),
         ]

@@ -20,6 +20,7 @@
 #include "reading/essential_dignities.h"
 #include "result.h"
 #include "run/chart_state.h"
+#include "run/judgement.h"
 #include "run/run.h"
 
 namespace zodiara {
@@ -34,6 +35,9 @@ struct ChartDetails {
     std::vector<MutualReception> receptions;   // earlier body first, pairs in body order
     std::vector<Aspect> aspects;               // in body order
     PerBody<std::optional<Sign>> preciseSign;  // only where the precise engine's sign differs
+    // The traditional judgement (run/judgement.h), when it was asked for (JudgeChart): the
+    // values, or why they could not be computed. Empty when not asked for.
+    std::optional<Result<Judgement>> judgement;
 };
 
 // Said where the angles and houses would stand, at a pole.

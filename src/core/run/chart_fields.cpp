@@ -55,8 +55,71 @@ void LongitudeCell(std::string& out, ChartValues chart, Body body) {
     out = fmt::format("{}", chart.source.state.Longitude(body));
 }
 
+// ---- The judgement ---------------------------------------------------------------------
+
+const Judgement* JudgementOf(const ChartDetails& details) {
+    return details.judgement && *details.judgement ? &**details.judgement : nullptr;
+}
+
+const AccidentalDignities* AccidentalOf(const Judgement* judgement, Body body) {
+    if (!judgement || !judgement->accidental) return nullptr;
+    const auto& row = (*judgement->accidental)[body];
+    return row ? &*row : nullptr;
+}
+
+// "17°17′", with ℞ after it while the body is retrograde.
 std::string DegreeText(const ChartDetails& details, Body body) {
-    return DegreeMinuteText(details.dignities[body].longitudeDeg);
+    std::string text = DegreeMinuteText(details.dignities[body].longitudeDeg);
+    if (const Judgement* judgement = JudgementOf(details); judgement && judgement->speedsDegPerDay[body] < 0.0)
+        text += kRetrogradeMark;
+    return text;
+}
+
+// The same in the text table, where every other degree keeps a blank in place of the mark.
+std::string DegreeMark(const ChartDetails& details, Body body) {
+    std::string text = DegreeText(details, body);
+    return text.ends_with(kRetrogradeMark) ? text : text + ' ';
+}
+
+[[gnu::always_inline]] inline void SpeedJson(JsonWriter& json, std::string_view key, ChartValues chart, Body body) {
+    if (const Judgement* judgement = chart.judgement)
+        json.Key(key).Number(judgement->speedsDegPerDay[body]);
+    else
+        json.Key(key).Null();
+}
+void SpeedCell(std::string& out, ChartValues chart, Body body) {
+    if (const Judgement* judgement = chart.judgement) out = fmt::format("{}", judgement->speedsDegPerDay[body]);
+}
+
+// The parts of "accidental".
+[[gnu::always_inline]] inline void ConditionsJson(JsonWriter& json, std::string_view key, ChartValues chart, Body body) {
+    json.Key(key).BeginArray();
+    for (const AccidentalCondition& condition : AccidentalOf(chart.judgement, body)->conditions)
+        json.String(condition.name);
+    json.EndArray();
+}
+// "house 11 +4, slow -2", under the body's row; empty for a body without them.
+std::string ConditionsText(const ChartDetails& details, Body body) {
+    const AccidentalDignities* accidental = AccidentalOf(JudgementOf(details), body);
+    if (!accidental) return {};
+    std::string text = "accidental:";
+    for (const AccidentalCondition& c : accidental->conditions)
+        text += fmt::format("{} {} {}", &c == &accidental->conditions.front() ? "" : ",", c.name, Points(c.points));
+    return text;
+}
+template <int AccidentalDignities::*Value>
+[[gnu::always_inline]] inline void AccidentalNumberJson(JsonWriter& json, std::string_view key, ChartValues chart, Body body) {
+    json.Key(key).Integer(AccidentalOf(chart.judgement, body)->*Value);
+}
+template <int AccidentalDignities::*Value>
+void AccidentalNumberCell(std::string& out, ChartValues chart, Body body) {
+    if (const AccidentalDignities* accidental = AccidentalOf(chart.judgement, body))
+        out = std::to_string(accidental->*Value);
+}
+template <int AccidentalDignities::*Value>
+std::string AccidentalNumberText(const ChartDetails& details, Body body) {
+    const AccidentalDignities* accidental = AccidentalOf(JudgementOf(details), body);
+    return accidental ? Points(accidental->*Value) : std::string();
 }
 
 [[gnu::always_inline]] inline void DignityJson(JsonWriter& json, std::string_view key, ChartValues chart, Body body) {
@@ -162,7 +225,7 @@ std::string PreciseSignText(const ChartDetails& details, Body body) {
 
 // Shorthands for the tables below.
 using E = EssentialDignities;
-constexpr Need kChart = Need::Chart, kDetails = Need::Details;
+constexpr Need kChart = Need::Chart, kDetails = Need::Details, kJudged = Need::Judgement;
 
 // The parts of "essential": the Sun to Saturn have them, Uranus, Neptune and Pluto not
 // ("essential" is null, the cells are empty).
@@ -194,7 +257,7 @@ constexpr std::array kEssentialParts = {
 
 // Writes the JSON of the fields of `table` one after the other, each call made directly (the
 // table is known when this is compiled), as a hand-written writer would. `withDetails`: the
-// details were asked for.
+// details were asked for (the judgement's fields go by the source's own flag).
 template <const auto& Table, std::size_t I>
 [[gnu::always_inline]] inline void WriteFieldJson(JsonWriter& json, ChartValues chart, Body body, bool withDetails) {
     constexpr const BodyField& field = Table[I];
@@ -203,7 +266,11 @@ template <const auto& Table, std::size_t I>
         // inlined, and the key a few stores.
         constexpr auto write = field.json;
         constexpr std::string_view key = field.key;
-        if (field.need != Need::Details || withDetails) write(json, key, chart, body);
+        if constexpr (field.need == Need::Judgement) {
+            if (chart.source.withJudgement) write(json, key, chart, body);
+        } else if (field.need != Need::Details || withDetails) {
+            write(json, key, chart, body);
+        }
     }
 }
 template <const auto& Table, std::size_t... I>
@@ -224,18 +291,43 @@ template <const auto& Table>
     json.EndObject();
 }
 
+// The parts of "accidental": the Sun to Saturn with the precise engine have them, the others
+// not ("accidental" is null, the cells are empty).
+using A = AccidentalDignities;
+constexpr std::array kAccidentalParts = {
+    BodyField{"conditions", "", "", "", 0, Align::Left, Align::Left, "", kJudged, ConditionsJson, nullptr, ConditionsText,
+              ConditionsText, {}},
+    BodyField{"score", "accidental", "", "Acc", 4, Align::Right, Align::Centre, "The sum of the accidental points", kJudged,
+              AccidentalNumberJson<&A::score>, AccidentalNumberCell<&A::score>, AccidentalNumberText<&A::score>,
+              AccidentalNumberText<&A::score>, {}},
+    BodyField{"strength", "strength", "", "Str", 4, Align::Right, Align::Centre,
+              "The essential score plus the accidental score", kJudged, AccidentalNumberJson<&A::strength>,
+              AccidentalNumberCell<&A::strength>, AccidentalNumberText<&A::strength>,
+              AccidentalNumberText<&A::strength>, {}},
+};
+
+[[gnu::always_inline]] inline void AccidentalJson(JsonWriter& json, std::string_view key, ChartValues chart, Body body) {
+    if (!AccidentalOf(chart.judgement, body)) return json.Key(key).Null();
+    json.Key(key).BeginObject();
+    WriteFieldsJson<kAccidentalParts>(json, chart, body, true);
+    json.EndObject();
+}
+
 constexpr std::array kBodyFieldTable = {
     BodyField{"name", "", "Body", "Body", 9, Align::Left, Align::Left, "The body", kChart, NameJson, nullptr, NameText, NameText, {}},
     BodyField{"position", "position", "", "", 0, Align::Left, Align::Left, "", kChart, PositionJson, PositionCell, nullptr, nullptr, {}},
     BodyField{"sign", "sign", "Sign", "Sign", 12, Align::Left, Align::Left, "The sign the body stands in", kChart, SignJson, SignCell, SignText,
               SignText, {}},
     BodyField{"longitude", "longitude", "", "", 0, Align::Left, Align::Left, "", kChart, LongitudeJson, LongitudeCell, nullptr, nullptr, {}},
-    BodyField{"", "", "Degree", "Degree", 6, Align::Right, Align::Centre, "Degrees and minutes into the sign", kDetails, nullptr, nullptr,
-              DegreeText, DegreeText, {}},
+    BodyField{"", "", "Degree", "Degree", 7, Align::Right, Align::Centre, "Degrees and minutes into the sign", kDetails, nullptr, nullptr,
+              DegreeMark, DegreeText, {}},
     BodyField{"dignity", "dignity", "", "", 0, Align::Left, Align::Left, "", kChart, DignityJson, DignityCell, nullptr, nullptr, {}},
     BodyField{"house", "house", "House", "House", 6, Align::Right, Align::Centre, "The house the body stands in", kDetails, HouseJson, HouseCell,
               HouseText, HouseDisplay, {}},
     BodyField{"essential", "", "", "", 0, Align::Left, Align::Left, "", kDetails, EssentialJson, nullptr, nullptr, nullptr, kEssentialParts},
+    BodyField{"speed", "speed", "", "", 0, Align::Left, Align::Left, "", kJudged, SpeedJson, SpeedCell, nullptr, nullptr, {}},
+    BodyField{"accidental", "", "", "", 0, Align::Left, Align::Left, "", kJudged, AccidentalJson, nullptr, nullptr, nullptr,
+              kAccidentalParts},
     BodyField{"precise_sign", "precise_sign", "Note", "", 0, Align::Left, Align::Left, "The sign the precise engine gives, where it differs",
               kDetails, PreciseSignJson, PreciseSignCell, PreciseSignText, PreciseSignText, {}},
 };
@@ -342,7 +434,9 @@ template <const auto& Table, std::size_t I>
     constexpr std::string_view key = field.key;
     if constexpr (field.need == Need::Chart) {
         write(json, key, chart);
-    } else if (field.need == Need::Reading ? chart.source.reading != nullptr : chart.source.details != nullptr) {
+    } else if (field.need == Need::Reading     ? chart.source.reading != nullptr
+               : field.need == Need::Judgement ? chart.source.withJudgement
+                                               : chart.source.details != nullptr) {
         write(json, key, chart);
     }
 }
@@ -471,6 +565,69 @@ void EphemerisJson(JsonWriter& json, std::string_view key, ChartValues) {
     json.EndObject();
 }
 
+[[gnu::always_inline]] inline void NodesJson(JsonWriter& json, std::string_view key, ChartValues chart) {
+    const Judgement* j = chart.judgement;
+    if (!j) return json.Key(key).Null();
+    json.Key(key).BeginObject();
+    json.Key("north").Number(j->nodes.northDeg);
+    json.Key("south").Number(j->nodes.southDeg);
+    json.EndObject();
+}
+
+[[gnu::always_inline]] inline void LotsJson(JsonWriter& json, std::string_view key, ChartValues chart) {
+    const Judgement* j = chart.judgement;
+    if (!j || !j->lots) return json.Key(key).Null();
+    json.Key(key).BeginObject();
+    json.Key("fortune").Number(j->lots->fortuneDeg);
+    json.Key("spirit").Number(j->lots->spiritDeg);
+    json.EndObject();
+}
+
+[[gnu::always_inline]] inline void SyzygyJson(JsonWriter& json, std::string_view key, ChartValues chart) {
+    const Judgement* j = chart.judgement;
+    if (!j) return json.Key(key).Null();
+    json.Key(key).BeginObject();
+    json.Key("kind").String(SyzygyKindName(j->syzygy.kind));
+    json.Key("longitude").Number(j->syzygy.longitudeDeg);
+    json.Key("local_time").String(SyzygyLocalTimeText(j->syzygy));
+    json.EndObject();
+}
+
+[[gnu::always_inline]] inline void PlanetaryDayJson(JsonWriter& json, std::string_view key, ChartValues chart) {
+    const Judgement* j = chart.judgement;
+    if (!j || !j->planetaryHour) return json.Key(key).Null();
+    json.Key(key).String(BodyName(j->planetaryHour->dayRuler));
+}
+
+[[gnu::always_inline]] inline void PlanetaryHourJson(JsonWriter& json, std::string_view key, ChartValues chart) {
+    const Judgement* j = chart.judgement;
+    if (!j || !j->planetaryHour) return json.Key(key).Null();
+    json.Key(key).BeginObject();
+    json.Key("ruler").String(BodyName(j->planetaryHour->hourRuler));
+    json.Key("number").Integer(j->planetaryHour->number);
+    json.EndObject();
+}
+
+[[gnu::always_inline]] inline void AlmutenJson(JsonWriter& json, std::string_view key, ChartValues chart) {
+    const Judgement* j = chart.judgement;
+    if (!j || !j->almuten) return json.Key(key).Null();
+    json.Key(key).BeginObject();
+    json.Key("points").BeginObject();
+    for (std::size_t i = 0; i < kClassicalBodyCount; ++i) json.Key(BodyName(kBodies[i])).Integer(j->almuten->points[i]);
+    json.EndObject();
+    json.Key("bodies").BeginArray();
+    for (const Body body : j->almuten->bodies) json.String(BodyName(body));
+    json.EndArray();
+    json.EndObject();
+}
+
+// Why "accidental" is null for every body (the defined engine, or no houses at the poles).
+[[gnu::always_inline]] inline void AccidentalNoteJson(JsonWriter& json, std::string_view key, ChartValues chart) {
+    const Judgement* j = chart.judgement;
+    if (!j || j->accidentalNote.empty()) return json.Key(key).Null();
+    json.Key(key).String(j->accidentalNote);
+}
+
 constexpr auto kChartFields = std::to_array<ChartField>({
     {"schema", kChart, SchemaJson},
     {"engine", kChart, EngineJson},
@@ -483,6 +640,42 @@ constexpr auto kChartFields = std::to_array<ChartField>({
     {"receptions", kDetails, ReceptionsJson},
     {"aspects", kDetails, AspectsJson},
     {"ephemeris", kChart, EphemerisJson},
+    {"nodes", kJudged, NodesJson},
+    {"lots", kJudged, LotsJson},
+    {"syzygy", kJudged, SyzygyJson},
+    {"planetary_day", kJudged, PlanetaryDayJson},
+    {"planetary_hour", kJudged, PlanetaryHourJson},
+    {"almuten", kJudged, AlmutenJson},
+    {"accidental_note", kJudged, AccidentalNoteJson},
+});
+
+// The chart's own columns of a data set, with the judgement: each with its cell.
+struct JudgementColumn {
+    std::string_view column;
+    void (*cell)(std::string& out, const Judgement& judgement);
+};
+
+std::string DegreesCell(double value) { return fmt::format("{}", value); }
+
+constexpr auto kJudgementColumns = std::to_array<JudgementColumn>({
+    {"north_node", [](std::string& out, const Judgement& j) { out = DegreesCell(j.nodes.northDeg); }},
+    {"south_node", [](std::string& out, const Judgement& j) { out = DegreesCell(j.nodes.southDeg); }},
+    {"fortune", [](std::string& out, const Judgement& j) { if (j.lots) out = DegreesCell(j.lots->fortuneDeg); }},
+    {"spirit", [](std::string& out, const Judgement& j) { if (j.lots) out = DegreesCell(j.lots->spiritDeg); }},
+    {"syzygy", [](std::string& out, const Judgement& j) { out = SyzygyKindName(j.syzygy.kind); }},
+    {"syzygy_longitude", [](std::string& out, const Judgement& j) { out = DegreesCell(j.syzygy.longitudeDeg); }},
+    {"syzygy_local_time", [](std::string& out, const Judgement& j) { out = SyzygyLocalTimeText(j.syzygy); }},
+    {"planetary_day",
+     [](std::string& out, const Judgement& j) { if (j.planetaryHour) out = BodyName(j.planetaryHour->dayRuler); }},
+    {"planetary_hour_ruler",
+     [](std::string& out, const Judgement& j) { if (j.planetaryHour) out = BodyName(j.planetaryHour->hourRuler); }},
+    {"planetary_hour",
+     [](std::string& out, const Judgement& j) { if (j.planetaryHour) out = std::to_string(j.planetaryHour->number); }},
+    {"almuten",
+     [](std::string& out, const Judgement& j) {
+         if (!j.almuten) return;
+         for (const Body body : j.almuten->bodies) out += fmt::format("{}{}", out.empty() ? "" : " ", BodyName(body));
+     }},
 });
 
 // ---- The chart's columns of a data set ----------------------------------------------------
@@ -554,13 +747,21 @@ const std::vector<const BodyField*>& TableColumns() {
     return columns;
 }
 
-const std::vector<const BodyField*>& DataSetColumns() {
-    static const std::vector<const BodyField*> columns = [] {
+const std::vector<const BodyField*>& DataSetColumns(bool withJudgement) {
+    static const auto columnsOf = [](bool judged) {
         std::vector<const BodyField*> found;
         AppendColumns(kBodyFieldTable, [](const BodyField& field) { return !field.column.empty(); }, found);
+        if (!judged) std::erase_if(found, [](const BodyField* field) { return field->need == Need::Judgement; });
         return found;
-    }();
-    return columns;
+    };
+    static const std::vector<const BodyField*> plain = columnsOf(false);
+    static const std::vector<const BodyField*> judged = columnsOf(true);
+    return withJudgement ? judged : plain;
+}
+
+std::size_t DataSetColumnCount(bool withJudgement) {
+    return kMomentColumns.size() + kBodyCount * DataSetColumns(withJudgement).size() + kChartColumns.size() +
+           (withJudgement ? kJudgementColumns.size() : 0);
 }
 
 void WriteChartJson(JsonWriter& json, const ChartFieldSource& source) {
@@ -570,27 +771,32 @@ void WriteChartJson(JsonWriter& json, const ChartFieldSource& source) {
     json.EndObject();
 }
 
-std::size_t DataSetColumnCount() {
-    return kMomentColumns.size() + kBodyCount * DataSetColumns().size() + kChartColumns.size();
-}
-
-void AppendDataSetHeader(std::vector<std::string>& header) {
+void AppendDataSetHeader(std::vector<std::string>& header, bool withJudgement) {
     for (const ChartColumn& column : kMomentColumns) header.emplace_back(column.column);
     for (const Body body : kBodies) {
         std::string prefix(BodyName(body));
         prefix[0] = static_cast<char>(prefix[0] - 'A' + 'a');
-        for (const BodyField* field : DataSetColumns()) header.push_back(fmt::format("{}_{}", prefix, field->column));
+        for (const BodyField* field : DataSetColumns(withJudgement))
+            header.push_back(fmt::format("{}_{}", prefix, field->column));
     }
     for (const ChartColumn& column : kChartColumns) header.emplace_back(column.column);
+    if (withJudgement)
+        for (const JudgementColumn& column : kJudgementColumns) header.emplace_back(column.column);
 }
 
 void AppendDataSetCells(std::vector<std::string>& cells, const ChartFieldSource& source) {
     const ChartValues chart(source);
     for (const ChartColumn& column : kMomentColumns) column.cell(cells.emplace_back(), chart);
     for (const Body body : kBodies) {
-        for (const BodyField* field : DataSetColumns()) field->cell(cells.emplace_back(), chart, body);
+        for (const BodyField* field : DataSetColumns(source.withJudgement)) field->cell(cells.emplace_back(), chart, body);
     }
     for (const ChartColumn& column : kChartColumns) column.cell(cells.emplace_back(), chart);
+    if (source.withJudgement) {
+        for (const JudgementColumn& column : kJudgementColumns) {
+            std::string& cell = cells.emplace_back();
+            if (chart.judgement) column.cell(cell, *chart.judgement);
+        }
+    }
 }
 
 }  // namespace zodiara

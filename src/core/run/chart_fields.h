@@ -66,14 +66,20 @@ struct ChartFieldSource {
     // The houses, dignities, receptions and aspects: null when they were not asked for (their
     // fields are left out), an error when they could not be computed (their fields are null).
     const Result<ChartDetails>* details = nullptr;
+    // The traditional judgement (ChartDetails::judgement) was asked for: its fields are
+    // written, null where it could not be computed; otherwise they are left out.
+    bool withJudgement = false;
 };
 
 // What the fields' functions read: the source, and its details where they were computed.
 struct ChartValues {
     explicit ChartValues(const ChartFieldSource& chart)
-        : source(chart), details(chart.details && *chart.details ? &**chart.details : nullptr) {}
+        : source(chart),
+          details(chart.details && *chart.details ? &**chart.details : nullptr),
+          judgement(details && details->judgement && *details->judgement ? &**details->judgement : nullptr) {}
     const ChartFieldSource& source;
     const ChartDetails* details;  // null when not asked for or not computed
+    const Judgement* judgement;   // null when not asked for or not computed
 };
 
 // A column of a data set that belongs to the whole chart, not to a body.
@@ -83,7 +89,7 @@ struct ChartColumn {
 };
 
 // Which part of the chart a field needs; a field whose part is missing is left out.
-enum class Need { Chart, Reading, Details };
+enum class Need { Chart, Reading, Details, Judgement };
 
 // Where a table's cells stand in their column.
 enum class Align { Left, Right, Centre };
@@ -119,17 +125,21 @@ std::span<const BodyField> BodyFields();
 const BodyField* FindBodyField(std::string_view key);
 
 // The columns of the tables (and of a data set): the fields that have a heading (a column
-// name), with the parts of a field in its place.
+// name), with the parts of a field in its place. The data set's columns of the judgement
+// only when it is asked for.
 const std::vector<const BodyField*>& TableColumns();
-const std::vector<const BodyField*>& DataSetColumns();
+const std::vector<const BodyField*>& DataSetColumns(bool withJudgement = false);
 
 // The chart as one JSON object, "schema" first.
 void WriteChartJson(JsonWriter& json, const ChartFieldSource& chart);
 
 // The data set's columns of the chart and their cells: "ut", the columns of every body
-// (sun_position .. pluto_precise_sign), then "ascendant" .. "house_fallback".
-std::size_t DataSetColumnCount();
-void AppendDataSetHeader(std::vector<std::string>& header);
+// (sun_position .. pluto_precise_sign; with the judgement each body's speed, accidental score
+// and strength too), then "ascendant" .. "house_fallback", then with the judgement the chart's
+// own columns of it (north_node .. almuten).
+void AppendDataSetHeader(std::vector<std::string>& header, bool withJudgement = false);
 void AppendDataSetCells(std::vector<std::string>& cells, const ChartFieldSource& chart);
+// How many columns AppendDataSetHeader adds.
+std::size_t DataSetColumnCount(bool withJudgement = false);
 
 }  // namespace zodiara

@@ -10,6 +10,8 @@
 // the place rather than part of the reading.
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "chart/birth_data.h"
 #include "chart/moment.h"
@@ -21,10 +23,12 @@
 #include "reading/lots.h"
 #include "reading/planetary_hour.h"
 #include "result.h"
-#include "run/chart_details.h"
+#include "run/chart_state.h"
 #include "run/run.h"
 
 namespace zodiara {
+
+struct ChartDetails;  // run/chart_details.h, which holds a chart's judgement once computed
 
 // The prenatal syzygy: the last new or full Moon before the birth.
 struct SyzygyDetails {
@@ -40,6 +44,7 @@ struct Judgement {
     // The seven classical bodies' accidental dignities; empty with the defined engine, whose
     // positions cannot decide them ("Accidental dignities need precise positions …").
     std::optional<PerBody<std::optional<AccidentalDignities>>> accidental;
+    std::string_view accidentalNote;  // why `accidental` is empty (one of the sentences below)
     LunarNodes nodes{};
     std::optional<Lots> lots;               // empty without an Ascendant (at the poles)
     SyzygyDetails syzygy;
@@ -47,12 +52,28 @@ struct Judgement {
     std::optional<Almuten> almuten;         // empty without an Ascendant
 };
 
+// The mark after the position of a retrograde body.
+inline constexpr std::string_view kRetrogradeMark = "℞";
+
+// The syzygy's local time as "YYYY-MM-DD HH:MM".
+std::string SyzygyLocalTimeText(const SyzygyDetails& syzygy);
+
 // The sentence every output shows in place of the accidental dignities with the defined engine.
 inline constexpr const char* kAccidentalNeedPrecise =
     "Accidental dignities need precise positions (File > Precise Positions, or --precise)";
 
-// The judgement of a chart whose details were computed at this moment with this engine.
+// Said in place of the accidental dignities at the poles, which have no houses.
+inline constexpr const char* kAccidentalNeedHouses =
+    "Accidental dignities need houses, which the poles do not have";
+
+// The judgement of a chart whose details were computed at this moment with this engine. An
+// error when an engine fails, or when a time the defined engine is run at (the birth's local
+// time shifted) leaves the calendar's range.
 Result<Judgement> ComputeJudgement(const BirthData& birth, const Moment& moment, const ChartDetails& details,
                                    Engine engine);
+
+// The same for the chart a run left in the state, kept in details.judgement (an error there
+// when it could not be computed: the birth has no Universal Time, or an engine failed).
+void JudgeChart(const ChartState& state, ChartDetails& details, Engine engine);
 
 }  // namespace zodiara
