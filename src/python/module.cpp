@@ -15,6 +15,7 @@
 #include "details_output.h"
 #include "output.h"
 #include "chart/validation.h"
+#include "run/judgement.h"
 #include "run/run.h"
 #include "provenance.h"
 
@@ -64,9 +65,14 @@ std::tuple<std::string, std::vector<std::string>> ChartJson(const cli::BirthOpti
     RecordingSink sink;
     const Engine engine = EngineOf(precise);
     RunChartSteps(form, request->clock, state, sink, engine);
-    const Result<ChartDetails> details = ComputeChartDetails(state, system, engine);
-    if (!details) notes.push_back(cli::NoDetailsMessage(details.error()));
-    const cli::ChartOutput chart{state, sink.runs(), precise ? "precise" : "defined", request->clock, &details};
+    Result<ChartDetails> details = ComputeChartDetails(state, system, engine);
+    if (!details) {
+        notes.push_back(cli::NoDetailsMessage(details.error()));
+    } else {
+        JudgeChart(state, *details, engine);
+        if (!*details->judgement) notes.push_back("No traditional judgement: " + details->judgement->error().message);
+    }
+    const cli::ChartOutput chart{state, sink.runs(), precise ? "precise" : "defined", request->clock, &details, true};
     return {cli::FormatJson(chart), std::move(notes)};
 }
 

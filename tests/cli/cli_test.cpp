@@ -1412,17 +1412,21 @@ TEST_F(CliTest, BatchWithTheJudgement) {
     for (std::size_t end; (end = r.out.find('\n', from)) != std::string::npos; from = end + 1)
         rows.push_back(r.out.substr(from, end - from));
     ASSERT_EQ(rows.size(), 4u);
-    EXPECT_EQ(rows[0].rfind("row,name,sun_position,sun_sign,sun_longitude,sun_dignity,sun_house,sun_score,sun_speed,"
-                            "sun_accidental,sun_strength,moon_position,",
+    EXPECT_EQ(rows[0].rfind("row,name,date,time,zone,dst,lat,lon,city,state,country,place,ut,sun_position,sun_sign,"
+                            "sun_longitude,sun_dignity,sun_house,sun_score,sun_speed,sun_accidental,sun_strength,"
+                            "sun_precise_sign,moon_position,",
                             0),
               0u)
         << rows[0];
-    EXPECT_NE(rows[0].find(",pluto_strength,north_node,south_node,fortune,spirit,syzygy,syzygy_longitude,"
-                           "syzygy_local_time,planetary_day,planetary_hour_ruler,planetary_hour,almuten,error"),
+    EXPECT_NE(rows[0].find(",pluto_precise_sign,ascendant,midheaven,sect,house_system,house_fallback,north_node,"
+                           "south_node,fortune,spirit,syzygy,syzygy_longitude,syzygy_local_time,planetary_day,"
+                           "planetary_hour_ruler,planetary_hour,almuten,error"),
               std::string::npos)
         << rows[0];
+    // row, 11 input cells and ut; ten bodies of ten columns; five of the chart, eleven of the
+    // judgement; error: 129 commas.
     const auto commas = [](const std::string& row) { return std::count(row.begin(), row.end(), ','); };
-    for (const auto& row : rows) EXPECT_EQ(commas(row), 2 + 10 * 9 + 11) << row;
+    for (const auto& row : rows) EXPECT_EQ(commas(row), 1 + 11 + 1 + 10 * 10 + 5 + 11) << row;
     // The worked birth at 10:30 EST with daylight saving off: the Sun in the 10th, +5 -2.
     EXPECT_NE(rows[1].find(",3,-2,"), std::string::npos) << rows[1];
     EXPECT_NE(rows[1].find(",new,"), std::string::npos) << rows[1];
