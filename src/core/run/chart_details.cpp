@@ -43,7 +43,7 @@ Result<ChartDetails> ComputeChartDetails(const BirthData& birth, const Moment& m
     details.longitudesDeg = longitudesDeg;
     details.houses = houses;
     details.sect = houses ? SectOf(longitudesDeg[Body::Sun], houses->ascendantDeg)
-                          : SectAtPole(longitudesDeg[Body::Sun], latitudeDeg > 0);
+                          : SectAtPole(longitudesDeg[Body::Sun], moment.latitudeDeg > 0);
     details.dignities = DignityTable(longitudesDeg, details.sect);
     if (houses) {
         for (const Body body : kBodies) details.house[body] = HouseOf(longitudesDeg[body], houses->cuspsDeg);
