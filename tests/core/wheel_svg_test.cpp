@@ -99,7 +99,7 @@ TEST(WheelSvg, EscapesTextSoTheDocumentStaysWellFormed) {
     WheelLayout layout = LayOutWheel(WorkedBirth(), 400);
     const std::string nasty = "<a & \"b\" 'c'> ]]>";
     layout.primitives.push_back({WheelText{{10, 10}, nasty + "\x01", FontRole::Label, 12, ColourRole::Ink},
-                                 nasty, std::nullopt, 0});
+                                 nasty, std::nullopt, 0, std::nullopt});
     const pugi::xml_document doc = Parse(WheelSvg(layout));
     bool found = false;
     for (pugi::xml_node text : doc.child("svg").children("text")) {
