@@ -17,6 +17,7 @@
 #include <cmath>
 #include <fmt/format.h>
 
+#include "chart_texts.h"
 #include "dialogs.h"
 #include "engine/houses.h"
 #include "places/time_zones.h"
@@ -86,16 +87,21 @@ QString HeaderHtml(const ChartReportContent& content) {
            BirthLines(content);
 }
 
-QString DetailsHtml(const ChartDetails& d) {
+QString DetailsHtml(const ChartDetails& d, const std::optional<Judgement>& judgement, Engine engine) {
     QString html = QStringLiteral("<h2>Essential dignities</h2>"
                                   "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">"
                                   "<tr><th align=\"left\">Body</th><th align=\"left\">Place</th>"
                                   "<th>House</th><th align=\"left\">Dignities and score</th></tr>");
     for (Body body : kBodies) {
         html += QStringLiteral("<tr><td>%1</td><td>%2</td><td align=\"center\">%3</td><td>%4</td></tr>")
-                    .arg(Html(BodyName(body)), Place(d.longitudesDeg[body]).toHtmlEscaped())
+                    .arg(Html(BodyName(body)),
+                         (Place(d.longitudesDeg[body]) +
+                          (judgement && IsRetrograde(*judgement, body) ? QStringLiteral(" \u211E") : QString()))
+                             .toHtmlEscaped())
                     .arg(d.house[body] != 0 ? QString::number(d.house[body]) : QString())
-                    .arg(Html(DignityNote(d, body)));
+                    .arg(Html(judgement && !AccidentalNote(*judgement, body).empty()
+                                  ? DignityNote(d, body) + "; " + AccidentalNote(*judgement, body)
+                                  : DignityNote(d, body)));
     }
     html += QStringLiteral("</table>");
     if (d.houses) {
@@ -117,6 +123,13 @@ QString DetailsHtml(const ChartDetails& d) {
                                            ReceptionKindName(r.kind)));
         }
         html += QStringLiteral("<p>Mutual receptions: %1.</p>").arg(receptions.join(QStringLiteral("; ")));
+    }
+    if (judgement) {
+        QStringList lines;
+        for (const FactLine& line : JudgementLines(d, *judgement, engine)) {
+            lines << QStringLiteral("%1: %2").arg(line.label.toHtmlEscaped(), line.value.toHtmlEscaped());
+        }
+        html += QStringLiteral("<h2>Judgement</h2><p>") + lines.join(QStringLiteral("<br>")) + QStringLiteral("</p>");
     }
     if (!d.aspects.empty()) {
         // The line each kind has on the wheel, so that a print without colour still tells them apart.
@@ -239,7 +252,8 @@ void RenderChartReport(QPagedPaintDevice& device, const ChartReportContent& cont
     const double keyReserve = page.height() * 0.05;
     const double wheelSize = std::min(page.width(), page.height() - headerHeight - keyReserve);
     if (content.details.houses) {  // at a pole there are no angles to draw the wheel on
-        const WheelLayout layout = LayOutWheel(WheelChartOf(content.details), wheelSize);
+        const WheelLayout layout = LayOutWheel(
+            content.judgement ? WheelChartOf(content.details, *content.judgement) : WheelChartOf(content.details), wheelSize);
         painter.save();
         painter.translate((page.width() - wheelSize) / 2, headerHeight);
         PaintWheel(painter, layout, WheelPaintOptions{WheelBackground::Light, true});
@@ -250,7 +264,7 @@ void RenderChartReport(QPagedPaintDevice& device, const ChartReportContent& cont
     // Then the table and the reading, flowing over as many pages as they need.
     QTextDocument body;
     Prepare(body, device, page);
-    body.setHtml(DetailsHtml(content.details) + (content.reading ? QStringLiteral("<h2>Reading</h2>") : QString()));
+    body.setHtml(DetailsHtml(content.details, content.judgement, content.engine) + (content.reading ? QStringLiteral("<h2>Reading</h2>") : QString()));
     if (content.reading) AppendReading(body, *content.reading);
     const int pages = body.pageCount();
     for (int i = 0; i < pages; ++i) {

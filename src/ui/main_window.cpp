@@ -301,9 +301,13 @@ ChartWindow* MainWindow::createChartWindow() {
     auto* wheel = new WheelView(dialogs_);
     window->setWheel(wheel);
     connect(window, &ChartWindow::detailsChanged, wheel,
-            [wheel, this](const zodiara::ChartDetails& details) {
+            [wheel, window, this](const zodiara::ChartDetails& details) {
                 wheel->setFileBaseName(QString::fromStdString(state_.birth.Name));
-                wheel->setChart(details);
+                if (const auto& judgement = window->judgement()) {
+                    wheel->setChart(details, *judgement);
+                } else {
+                    wheel->setChart(details);
+                }
             });
     connect(window, &ChartWindow::printRequested, this, &MainWindow::printChart);
     connect(window, &ChartWindow::exportPdfRequested, this, &MainWindow::exportChartPdf);
@@ -316,6 +320,8 @@ ChartReportContent MainWindow::chartReportContent() const {
         .birth = state_.birth,
         .zone = QString::fromUtf8(zone.data(), static_cast<qsizetype>(zone.size())),
         .details = chartWindow_ && chartWindow_->details() ? *chartWindow_->details() : zodiara::ChartDetails{},
+        .judgement = chartWindow_ ? chartWindow_->judgement() : std::nullopt,
+        .engine = stateEngine_,
         .reading = readingView()->document(),
     };
 }
