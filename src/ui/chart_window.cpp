@@ -142,6 +142,7 @@ void ChartWindow::createControls() {
     judgementLabel_ = ValueLabel("lblJudgement", QStringLiteral("Judgement"));
     judgementLabel_->setTextFormat(Qt::RichText);
     judgementLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    judgementLabel_->setWordWrap(true);  // the details may be narrower than the almuten's line
 
     copyButton_ = new QPushButton(QStringLiteral("&Copy"));
     copyButton_->setObjectName(QStringLiteral("cmdCopy"));

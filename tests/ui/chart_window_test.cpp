@@ -150,7 +150,9 @@ TEST_F(ChartWindowTest, ReadingPanelOpensTheWorkedBirthsTable) {
         {Body::Jupiter, Column::ScoreColumn, "-10"},
         // The outer planets: sign, degree and house only.
         {Body::Uranus, Column::SignColumn, "Scorpio"},
-        {Body::Uranus, Column::DegreeColumn, "21°52′"},
+        // Uranus retrograde: at opposition to the Sun about 11 May 1980 (Sun 21° Taurus,
+        // Uranus 21° Scorpio), it stations direct some 75 days after, late in July.
+        {Body::Uranus, Column::DegreeColumn, "21°52′ \u211E"},
         {Body::Uranus, Column::HouseColumn, "2"},
         {Body::Uranus, Column::PeregrineColumn, ""},
         {Body::Uranus, Column::ScoreColumn, ""},
@@ -431,7 +433,7 @@ TEST_F(ChartWindowTest, TableAndChartCopyAsTabSeparatedText) {
     // The defined engine judges no accidental dignities: their columns stay empty.
     EXPECT_EQ(lines[1], QStringLiteral("Sun\tCancer\t23°33′\t10\t\t\t\t\t\t\t\t-5\t-5\t\t\t\t"));
     EXPECT_EQ(lines[5], QStringLiteral("Mars\tLibra\t3°02′\t1\t\t\t\t\t\t-5\t\t-5\t-10\t\t\t\t"));
-    EXPECT_EQ(lines[8], QStringLiteral("Uranus\tScorpio\t21°52′\t2\t\t\t\t\t\t\t\t\t\t\t\t\t"));
+    EXPECT_EQ(lines[8], QStringLiteral("Uranus\tScorpio\t21°52′ \u211E\t2\t\t\t\t\t\t\t\t\t\t\t\t\t"));
     EXPECT_EQ(lines[11], QString());
 
     // A selection: its rows and columns, a cell of them left unselected copied empty.
