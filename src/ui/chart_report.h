@@ -27,9 +27,9 @@ struct ChartReportContent {
     BirthData birth;
     QString zone;  // the zone entry as the form shows it; empty: the offset of the birth record
     ChartDetails details;
+    const QTextDocument* reading = nullptr;  // the reading view's document; none: no reading section
     std::optional<Judgement> judgement;  // none: the report as without it
     Engine engine = Engine::Defined;      // the engine that placed the bodies
-    const QTextDocument* reading = nullptr;  // the reading view's document; none: no reading section
 };
 
 // Letter where the default printer or, without one, the locale uses US measures; A4 otherwise.

@@ -320,9 +320,9 @@ ChartReportContent MainWindow::chartReportContent() const {
         .birth = state_.birth,
         .zone = QString::fromUtf8(zone.data(), static_cast<qsizetype>(zone.size())),
         .details = chartWindow_ && chartWindow_->details() ? *chartWindow_->details() : zodiara::ChartDetails{},
+        .reading = readingView()->document(),
         .judgement = chartWindow_ ? chartWindow_->judgement() : std::nullopt,
         .engine = stateEngine_,
-        .reading = readingView()->document(),
     };
 }
 
