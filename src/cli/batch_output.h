@@ -14,7 +14,7 @@ namespace zodiara::cli {
 
 // One birth as a CSV record, in the columns of BatchCsvHeader. Text taken from the input is
 // written so that a spreadsheet shows it rather than runs it (see CsvTextCell).
-std::vector<std::string> BatchCsvRecord(std::size_t row, const ChartState& state, const ChartDetails& details);
+std::vector<std::string> BatchCsvRecord(std::size_t row, const ChartState& state, const Result<ChartDetails>& details);
 
 // A refused row as a CSV record: its number, its name and the error, the other columns empty.
 std::vector<std::string> BatchCsvErrorRecord(std::size_t row, std::string_view name, std::string_view error);

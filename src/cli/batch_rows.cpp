@@ -141,7 +141,7 @@ void RowComputer::compute(Chunk& chunk, const RowInput& input, const BirthReques
         return;
     }
     if (options.format == BatchFormat::Csv) {
-        chunk.out += CsvLine(BatchCsvRecord(input.row, state_, *details));
+        chunk.out += CsvLine(BatchCsvRecord(input.row, state_, details));
     } else {
         const ChartOutput chart{state_, recording_.runs(), options.engine == Engine::Precise ? "precise" : "defined",
                                 request.clock, &details};

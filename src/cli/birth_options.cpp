@@ -102,12 +102,6 @@ Result<Angle> ParseAngle(const std::string& option, const std::string& text, boo
                              latitude ? "40.7128" : "-74.006", text)};
 }
 
-std::string Trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 std::string Describe(const places::Place& p) {
     std::string text = p.name;
     if (!p.state.empty()) text += ", " + p.state;
@@ -115,43 +109,34 @@ std::string Describe(const places::Place& p) {
     return fmt::format("{} ({:.4f}, {:.4f})", text, p.latitude, p.longitude);
 }
 
-// The one place "City[, State][, Country]" names: among several matches, the only one whose
-// name is the city exactly.
+std::string Candidates(const std::vector<places::Place>& places) {
+    std::string text;
+    for (std::size_t i = 0; i < places.size() && i < kCandidatesShown; ++i) text += "\n  " + Describe(places[i]);
+    if (places.size() > kCandidatesShown) text += fmt::format("\n  and {} more", places.size() - kCandidatesShown);
+    return text;
+}
+
+// The one place "City[, Region]" or "City, State, Country" names: every part must match;
+// among several matches, the only one whose name is the city exactly.
 Result<places::Place> LookUpPlace(const std::string& option, const std::string& text,
                                   const places::Atlas& atlas) {
-    std::vector<std::string> parts;
-    std::size_t from = 0;
-    while (true) {
-        const auto comma = text.find(',', from);
-        parts.push_back(Trimmed(text.substr(from, comma == std::string::npos ? std::string::npos : comma - from)));
-        if (comma == std::string::npos) break;
-        from = comma + 1;
-    }
-    if (parts.size() > 3 || parts[0].empty())
-        return Error{fmt::format("{}: expected \"City\", \"City, Country\" or \"City, State, Country\", not \"{}\"",
+    const std::optional<places::PlaceQuery> query = places::ParsePlaceText(text);
+    if (!query)
+        return Error{fmt::format("{}: expected \"City\", \"City, State\", \"City, Country\" or "
+                                 "\"City, State, Country\", not \"{}\"",
                                  option, text)};
-    const std::string& city = parts[0];
-    const std::string state = parts.size() == 3 ? parts[1] : "";
-    const std::string country = parts.size() >= 2 ? parts.back() : "";
-
     if (atlas.isEmpty())
         return Error{fmt::format("{}: the atlas has no places (is the geonames library's data installed?)", option)};
-    const std::vector<places::Place> found = atlas.search(city, state, country);
-    if (found.empty()) return Error{fmt::format("{}: no place called \"{}\" in the atlas", option, text)};
-    if (found.size() == 1) return found.front();
-
-    const std::string key = places::FoldForSearch(city);
-    std::vector<const places::Place*> exact;
-    for (const auto& p : found)
-        if (places::FoldForSearch(p.name) == key) exact.push_back(&p);
-    if (exact.size() == 1) return *exact.front();
-
-    std::string message = fmt::format(
-        "{}: \"{}\" matches {} places; name the state and country, or give --lat, --lon and --zone:", option, text,
-        found.size());
-    for (std::size_t i = 0; i < found.size() && i < kCandidatesShown; ++i) message += "\n  " + Describe(found[i]);
-    if (found.size() > kCandidatesShown) message += fmt::format("\n  and {} more", found.size() - kCandidatesShown);
-    return Error{message};
+    const places::PlaceMatches found = atlas.find(*query);
+    if (found.places.empty()) {
+        if (found.candidates.empty()) return Error{fmt::format("{}: no place called \"{}\" in the atlas", option, text)};
+        return Error{fmt::format("{}: no place called \"{}\" in the atlas; the nearest candidates:{}", option, text,
+                                 Candidates(found.candidates))};
+    }
+    if (found.places.size() == 1 || found.exact == 1) return found.places.front();
+    return Error{fmt::format(
+        "{}: \"{}\" matches {} places; name the state and country, or give --lat, --lon and --zone:{}", option,
+        text, found.places.size(), Candidates(found.places))};
 }
 
 }  // namespace

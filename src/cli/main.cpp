@@ -179,8 +179,9 @@ int main(int argc, char** argv) {
     app.add_option("--state", state, "State")->option_text("TEXT");
     app.add_option("--country", country, "Country")->option_text("TEXT");
     app.add_option("--place", place,
-                   "Look the place up in the offline atlas (English names unless LANGUAGE says otherwise): "
-                   "fills --lat, --lon, --zone, --city, --state and --country where not given")
+                   "Look the place up in the offline atlas (English names, or those LANGUAGE asks for): "
+                   "\"City\", \"City, State\", \"City, Country\" or \"City, State, Country\", every part "
+                   "matching; fills --lat, --lon, --zone, --city, --state and --country where not given")
         ->option_text("\"CITY[, STATE][, COUNTRY]\"");
     app.add_option("--format", format,
                    "Output: text, ansi or json; a batch: json (JSON Lines, the default) or csv")

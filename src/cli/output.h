@@ -44,11 +44,5 @@ std::string FormatJsonLine(const ChartOutput& chart, bool withReading);
 // The line of FormatJsonLine added to the end of `line`, for a batch that reuses one buffer.
 void AppendJsonLine(std::string& line, const ChartOutput& chart, bool withReading);
 
-// The same line built as a JSON tree and dumped, as FormatJson's document is: slower, kept as
-// the reference the written line is held to.
-std::string FormatJsonLineFromTree(const ChartOutput& chart, bool withReading);
-
-// The text as a JSON string, quotes included; invalid UTF-8 is replaced.
-std::string JsonString(std::string_view text);
 
 }  // namespace zodiara::cli

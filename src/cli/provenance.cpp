@@ -33,18 +33,4 @@ std::string VersionText() {
     return text;
 }
 
-void WriteEphemerisJson(JsonWriter& json) {
-    const Provenance& p = ThisBuild();
-    json.Key("ephemeris").BeginObject();
-    json.Key("name").String(kEphemerisName);
-    json.Key("version").String(p.swissEphemeris);
-    json.Key("source").String(p.ephemerisSource);
-    json.EndObject();
-}
-
-nlohmann::ordered_json EphemerisJson() {
-    const Provenance& p = ThisBuild();
-    return {{"name", kEphemerisName}, {"version", p.swissEphemeris}, {"source", p.ephemerisSource}};
-}
-
 }  // namespace zodiara::cli

@@ -3,12 +3,8 @@
 // source of its positions, and the time-zone data. For --version, the JSON's "ephemeris" and
 // the Python module.
 
-#include <nlohmann/json.hpp>
-
 #include <string>
 #include <vector>
-
-#include "json_writer.h"
 
 namespace zodiara::cli {
 
@@ -27,10 +23,5 @@ const Provenance& ThisBuild();
 // The lines --version prints: "zodiara-cli 1.15", then the engines, the Swiss Ephemeris with
 // its source, and the time-zone data.
 std::string VersionText();
-
-// The JSON's "ephemeris": {"name": "Swiss Ephemeris", "version": "2.10.03", "source": "data
-// files"}, as a member of the object being written, and as a tree.
-void WriteEphemerisJson(JsonWriter& json);
-nlohmann::ordered_json EphemerisJson();
 
 }  // namespace zodiara::cli

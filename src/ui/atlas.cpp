@@ -22,6 +22,13 @@ Place ToUi(const places::Place& place) {
     return ui;
 }
 
+std::vector<Place> ToUi(const std::vector<places::Place>& places) {
+    std::vector<Place> ui;
+    ui.reserve(places.size());
+    for (const auto& place : places) ui.push_back(ToUi(place));
+    return ui;
+}
+
 places::Place ToCore(const Place& place) {
     places::Place core;
     core.name = place.name.toStdString();
@@ -52,12 +59,17 @@ Atlas Atlas::FromGeonamesInLanguage(std::string_view language) {
     return Atlas(places::Atlas::FromGeonames(language));
 }
 
+PlaceMatches Atlas::find(const QString& city, const QString& state, const QString& country) const {
+    const places::PlaceMatches found =
+        atlas_.find(places::PlaceQuery{city.toStdString(), state.toStdString(), country.toStdString(), {}});
+    PlaceMatches matches;
+    matches.places = ToUi(found.places);
+    matches.candidates = ToUi(found.candidates);
+    return matches;
+}
+
 std::vector<Place> Atlas::search(const QString& city, const QString& state, const QString& country) const {
-    const auto found = atlas_.search(city.toStdString(), state.toStdString(), country.toStdString());
-    std::vector<Place> places;
-    places.reserve(found.size());
-    for (const auto& place : found) places.push_back(ToUi(place));
-    return places;
+    return find(city, state, country).places;
 }
 
 QString FoldForSearch(const QString& text) { return FromUtf8(places::FoldForSearch(text.toStdString())); }

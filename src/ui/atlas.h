@@ -23,6 +23,12 @@ struct Place {
     std::uint32_t population = 0;
 };
 
+// See places::PlaceMatches.
+struct PlaceMatches {
+    std::vector<Place> places;      // the places that match every part given
+    std::vector<Place> candidates;  // with none: the places of that name, the nearest first
+};
+
 class Atlas {
 public:
     Atlas() = default;  // an atlas without places: every search finds nothing
@@ -38,7 +44,9 @@ public:
     bool isEmpty() const { return atlas_.isEmpty(); }
     std::size_t size() const { return atlas_.size(); }
 
-    // See places::Atlas::search.
+    // See places::Atlas::find: every part given must match.
+    PlaceMatches find(const QString& city, const QString& state, const QString& country) const;
+    // find(…).places
     std::vector<Place> search(const QString& city, const QString& state, const QString& country) const;
 
 private:

@@ -17,10 +17,12 @@
 #include <cmath>
 #include <fmt/format.h>
 
+#include "birth_clock_text.h"
 #include "chart_texts.h"
 #include "dialogs.h"
 #include "engine/houses.h"
-#include "places/time_zones.h"
+#include "reading/chart_texts.h"
+#include "run/chart_fields.h"
 #include "run/chart_wheel.h"
 #include "storage/atomic_file.h"
 #include "wheel/wheel_layout.h"
@@ -35,27 +37,17 @@ constexpr int kPdfResolutionDpi = 600;
 // are darkened in their own hue until they reach it.
 constexpr double kPaperTextContrast = 4.5;
 
-constexpr std::array<const char*, 12> kMonths = {"January", "February", "March",     "April",   "May",      "June",
-                                                 "July",    "August",   "September", "October", "November", "December"};
-
 QString Html(const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); }
 QString Html(std::string_view text) { return Html(std::string(text)); }
 
 QString Place(double longitudeDeg) {
-    return QString::fromStdString(DegreeMinuteInSign(longitudeDeg) + " " + std::string(SignNameOf(longitudeDeg)));
+    return QString::fromStdString(zodiara::ZodiacPlaceText(longitudeDeg));
 }
 
 QString BirthLines(const ChartReportContent& content) {
     const BirthData& b = content.birth;
-    const QString month = b.Month >= 1 && b.Month <= 12 ? QString::fromLatin1(kMonths[std::size_t(b.Month - 1)])
-                                                        : QString::number(b.Month);
-    QString zone = content.zone;
-    if (zone.isEmpty()) {
-        // The record keeps the offset with its sign reversed.
-        const int minutes = -(QString::fromStdString(b.ZoneHoursText).toInt() * 60 +
-                              QString::fromStdString(b.ZoneMinutesText).toInt());
-        zone = QString::fromStdString(places::FormatUtcOffset(minutes));
-    }
+    const std::string_view monthName = MonthName(b.Month);
+    const QString month = monthName.empty() ? QString::number(b.Month) : QString::fromLatin1(monthName.data(), qsizetype(monthName.size()));
     const QString date = QStringLiteral("%1 %2 %3, %4:%5")
                              .arg(b.Day)
                              .arg(month)
@@ -73,9 +65,8 @@ QString BirthLines(const ChartReportContent& content) {
                                     .arg(b.LonDeg)
                                     .arg(b.LonMin, 2, 10, QLatin1Char('0'))
                                     .arg(b.IsEast ? QStringLiteral("East") : QStringLiteral("West"));
-    QString html = QStringLiteral("<p>Born %1, %2%3<br>").arg(date.toHtmlEscaped(), zone.toHtmlEscaped(),
-                                                               b.IsDaylightSaving ? QStringLiteral(", daylight saving")
-                                                                                  : QString());
+    QString html = QStringLiteral("<p>Born %1 local time<br>%2<br>")
+                       .arg(date.toHtmlEscaped(), BirthClockText(b, content.zoneIndex).toHtmlEscaped());
     if (!place.isEmpty()) html += place.join(QStringLiteral(", ")).toHtmlEscaped() + QStringLiteral(", ");
     html += coordinates + QStringLiteral("</p>");
     return html;
@@ -88,18 +79,22 @@ QString HeaderHtml(const ChartReportContent& content) {
 }
 
 QString DetailsHtml(const ChartDetails& d, const std::optional<Judgement>& judgement, Engine engine) {
+    // The body and its house as the chart's fields show them.
+    const BodyField& name = *FindBodyField("name");
+    const BodyField& house = *FindBodyField("house");
     QString html = QStringLiteral("<h2>Essential dignities</h2>"
                                   "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">"
-                                  "<tr><th align=\"left\">Body</th><th align=\"left\">Place</th>"
-                                  "<th>House</th><th align=\"left\">Dignities and score</th></tr>");
+                                  "<tr><th align=\"left\">%1</th><th align=\"left\">Place</th>"
+                                  "<th>%2</th><th align=\"left\">Dignities and score</th></tr>")
+                       .arg(Html(name.heading), Html(house.heading));
     for (Body body : kBodies) {
         html += QStringLiteral("<tr><td>%1</td><td>%2</td><td align=\"center\">%3</td><td>%4</td></tr>")
-                    .arg(Html(BodyName(body)),
+                    .arg(Html(name.display(d, body)),
                          (Place(d.longitudesDeg[body]) +
                           (judgement && IsRetrograde(*judgement, body) ? QStringLiteral(" \u211E") : QString()))
-                             .toHtmlEscaped())
-                    .arg(d.house[body] != 0 ? QString::number(d.house[body]) : QString())
-                    .arg(Html(judgement && !AccidentalNote(*judgement, body).empty()
+                             .toHtmlEscaped(),
+                         Html(house.display(d, body)),
+                         Html(judgement && !AccidentalNote(*judgement, body).empty()
                                   ? DignityNote(d, body) + "; " + AccidentalNote(*judgement, body)
                                   : DignityNote(d, body)));
     }
@@ -138,14 +133,19 @@ QString DetailsHtml(const ChartDetails& d, const std::optional<Judgement>& judge
         html += QStringLiteral("<h2>Aspects</h2><p>");
         QStringList aspects;
         for (const Aspect& a : d.aspects) {
-            const int orbMinutes = static_cast<int>(std::floor(a.orbDeg * 60.0));
-            aspects << Html(fmt::format("{} {} {}, orb {}°{:02}′ ({})", BodyName(a.first), AspectName(a.kind),
-                                        BodyName(a.second), orbMinutes / 60, orbMinutes % 60,
+            aspects << Html(fmt::format("{} {} {}, orb {} ({})", BodyName(a.first), AspectName(a.kind),
+                                        BodyName(a.second), OrbText(a.orbDeg),
                                         kLines[static_cast<std::size_t>(a.kind)]));
         }
         html += aspects.join(QStringLiteral("<br>")) + QStringLiteral("</p>");
     }
     return html;
+}
+
+// The reading's heading, and why it may differ from the table: it judges by the sign alone.
+QString ReadingIntroHtml() {
+    return QStringLiteral("<h2>Reading</h2><p>The reading below judges each body by its sign alone, while the table "
+                          "of essential dignities adds triplicity, terms and faces.</p>");
 }
 
 double Luminance(const QColor& c) {
@@ -198,6 +198,43 @@ void Prepare(QTextDocument& document, QPagedPaintDevice& device, QSizeF pageSize
     document.setDefaultFont(font);
     document.setDocumentMargin(0);
     if (pageSize.isValid()) document.setPageSize(pageSize);
+}
+
+// Splits each paragraph that a page break runs through into one paragraph on each page. Each
+// page is drawn from the one long layout with the page as its clip, and Qt draws a paragraph
+// that meets the clip with the line beside it: a paragraph across a break was drawn on both
+// pages, clipped away on paper but twice in a PDF's text, so that search and copy found it
+// twice. Paragraphs inside tables are left as they are: a table row moves to the next page
+// as a whole.
+void SplitParagraphsAtPageBreaks(QTextDocument& document, double pageHeight) {
+    const auto pageOf = [pageHeight](double y) { return static_cast<int>(std::floor(y / pageHeight)); };
+    bool split = true;
+    for (int round = 0; split && round < 1000; ++round) {
+        split = false;
+        document.pageCount();  // lays the document out again
+        for (QTextBlock block = document.begin(); block.isValid() && !split; block = block.next()) {
+            const QTextLayout* layout = block.layout();
+            if (!layout || layout->lineCount() < 2 || QTextCursor(block).currentTable()) continue;
+            const double top = layout->position().y();
+            const int firstPage = pageOf(top + layout->lineAt(0).y() + layout->lineAt(0).height() / 2);
+            for (int l = 1; l < layout->lineCount(); ++l) {
+                const QTextLine line = layout->lineAt(l);
+                if (pageOf(top + line.y() + line.height() / 2) == firstPage) continue;
+                const QTextBlockFormat format = block.blockFormat();
+                QTextCursor cursor(block);
+                QTextBlockFormat ending = format;
+                ending.setBottomMargin(0);
+                cursor.setBlockFormat(ending);
+                cursor.setPosition(block.position() + line.textStart());
+                QTextBlockFormat continuation = format;
+                continuation.setTopMargin(0);
+                continuation.setTextIndent(0);
+                cursor.insertBlock(continuation);
+                split = true;
+                break;
+            }
+        }
+    }
 }
 
 // A small key under the wheel: a line of each aspect's pen and its name.
@@ -264,14 +301,18 @@ void RenderChartReport(QPagedPaintDevice& device, const ChartReportContent& cont
     // Then the table and the reading, flowing over as many pages as they need.
     QTextDocument body;
     Prepare(body, device, page);
-    body.setHtml(DetailsHtml(content.details, content.judgement, content.engine) + (content.reading ? QStringLiteral("<h2>Reading</h2>") : QString()));
+    body.setHtml(DetailsHtml(content.details, content.judgement, content.engine) +
+                 (content.reading ? ReadingIntroHtml() : QString()));
     if (content.reading) AppendReading(body, *content.reading);
+    SplitParagraphsAtPageBreaks(body, page.height());
     const int pages = body.pageCount();
     for (int i = 0; i < pages; ++i) {
         device.newPage();
         painter.save();
         painter.translate(0, -i * page.height());
-        body.drawContents(&painter, QRectF(0, i * page.height(), page.width(), page.height()));
+        // The clip ends a device pixel short of the next page, whose first line Qt would draw
+        // here as well when it begins right at the page's edge.
+        body.drawContents(&painter, QRectF(0, i * page.height(), page.width(), page.height() - 1));
         painter.restore();
     }
 }
@@ -311,7 +352,7 @@ void ExportChartReportPdf(QWidget* parent, UserDialogs& dialogs, const ChartRepo
     request.save = true;
     request.title = QStringLiteral("Export PDF");
     const QString name = QString::fromStdString(content.birth.Name).trimmed();
-    request.initialName = (name.isEmpty() ? QStringLiteral("chart") : name) + QStringLiteral(".pdf");
+    request.initialName = PlainFileName(name, QStringLiteral("chart")) + QStringLiteral(".pdf");
     request.filter = QStringLiteral("PDF document (*.pdf)");
     request.defaultSuffix = QStringLiteral("pdf");
     const QString path = dialogs.chooseFile(parent, request);

@@ -25,7 +25,7 @@ class UserDialogs;
 
 struct ChartReportContent {
     BirthData birth;
-    QString zone;  // the zone entry as the form shows it; empty: the offset of the birth record
+    int zoneIndex = -1;  // the zone list entry the birth's zone came from; -1: none (an offset)
     ChartDetails details;
     const QTextDocument* reading = nullptr;  // the reading view's document; none: no reading section
     std::optional<Judgement> judgement;  // none: the report as without it

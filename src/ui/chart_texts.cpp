@@ -1,19 +1,13 @@
+#include "birth_clock_text.h"
 #include "chart_texts.h"
 
 #include <QStringList>
-#include <cmath>
 
-#include "chart/form_values.h"
 #include "engine/body.h"
-#include "engine/zodiac_sign.h"
+#include "reading/chart_texts.h"
 
 namespace zodiara::ui {
 namespace {
-
-constexpr int kMinutesPerDegree = 60;
-constexpr int kMinutesPerSign = 30 * kMinutesPerDegree;
-// Room for the rounding of a longitude worked out as a sum: 33′ must not come out as 32′.
-constexpr double kMinuteSlack = 1e-7;
 
 QString FromView(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -29,18 +23,12 @@ QString CoordinateText(int degrees, int minutes, QChar direction) {
 
 }  // namespace
 
-QString DegreeText(double degreeInSign) {
-    int minutes = static_cast<int>(std::floor(degreeInSign * kMinutesPerDegree + kMinuteSlack));
-    if (minutes < 0) minutes = 0;
-    if (minutes >= kMinutesPerSign) minutes = kMinutesPerSign - 1;
-    return QStringLiteral("%1°%2′")
-        .arg(minutes / kMinutesPerDegree)
-        .arg(minutes % kMinutesPerDegree, 2, 10, QLatin1Char('0'));
+QString DegreeText(double longitudeDeg) {
+    return FromStd(zodiara::DegreeMinuteText(longitudeDeg));
 }
 
 QString ZodiacPlaceText(double longitudeDeg) {
-    return DegreeText(zodiara::DegreeInSign(longitudeDeg)) + QLatin1Char(' ') +
-           FromView(zodiara::SignFullName(zodiara::SignOf(longitudeDeg)));
+    return FromStd(zodiara::ZodiacPlaceText(longitudeDeg));
 }
 
 QString AngleText(double longitudeDeg) {
@@ -75,16 +63,17 @@ QString HouseSystemText(zodiara::HouseSystem system) {
     return FromView(zodiara::HouseSystemDisplayName(system));
 }
 
-QString ChartHeadingText(const zodiara::BirthData& birth, zodiara::Engine engine) {
+QString ChartHeadingText(const zodiara::BirthData& birth, zodiara::Engine engine, int zoneIndex) {
     QStringList parts;
     if (!birth.Name.empty()) parts << FromStd(birth.Name);
-    const bool knownMonth = birth.Month >= 1 && birth.Month <= zodiara::kMonthCount;
+    const std::string_view month = zodiara::MonthName(birth.Month);
     parts << QStringLiteral("%1 %2 %3, %4:%5")
                  .arg(birth.Day)
-                 .arg(knownMonth ? QString::fromLatin1(zodiara::kMonthNames[birth.Month - 1]) : QString::number(birth.Month))
+                 .arg(month.empty() ? QString::number(birth.Month) : FromView(month))
                  .arg(birth.Year)
                  .arg(birth.Hour, 2, 10, QLatin1Char('0'))
                  .arg(birth.Minute, 2, 10, QLatin1Char('0'));
+    parts << BirthClockText(birth, zoneIndex);
     QStringList place;
     for (const std::string* part : {&birth.City, &birth.State, &birth.Country})
         if (!part->empty()) place << FromStd(*part);

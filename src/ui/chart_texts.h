@@ -14,9 +14,9 @@
 
 namespace zodiara::ui {
 
-// Degrees and whole minutes into a sign, the minutes cut off rather than rounded, as the
-// positions of the reading are: 23.5597 gives "23°33′".
-QString DegreeText(double degreeInSign);
+// Degrees and whole minutes into the sign of a longitude (or of a degree into a sign), cut off
+// as every output of the chart cuts them: 23.5597 gives "23°33′", 83.55 "23°32′".
+QString DegreeText(double longitudeDeg);
 
 // "1°41′ Libra" for 181.694462.
 QString ZodiacPlaceText(double longitudeDeg);
@@ -38,9 +38,11 @@ QString HouseFallbackText(const zodiara::HouseCusps& houses);
 // "Whole sign", "Placidus", ...
 QString HouseSystemText(zodiara::HouseSystem system);
 
-// Whose chart: "Ada Lovelace · 15 July 1980, 10:30 · New York, New York, USA · 40°43′N 74°00′W",
-// with " · precise positions" for a chart from the precise engine.
-QString ChartHeadingText(const zodiara::BirthData& birth, zodiara::Engine engine);
+// Whose chart: "Ada Lovelace · 15 July 1980, 10:30 · Eastern Standard Time (EST), UTC-5:00, no
+// daylight saving; 15 July 1980, 15:30 UT · New York, New York, USA · 40°43′N 74°00′W" (the
+// clock as BirthClockText gives it for the zone list entry `zoneIndex`), with " · precise
+// positions" for a chart from the precise engine.
+QString ChartHeadingText(const zodiara::BirthData& birth, zodiara::Engine engine, int zoneIndex = -1);
 
 // One line of the chart's facts: what, and its value.
 struct FactLine {

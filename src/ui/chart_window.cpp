@@ -252,9 +252,10 @@ void ChartWindow::setWheel(QWidget* wheel) {
     QWidget::setTabOrder(wheel, copyButton_);
 }
 
-void ChartWindow::setChart(const zodiara::ChartState& state, zodiara::Engine engine) {
+void ChartWindow::setChart(const zodiara::ChartState& state, zodiara::Engine engine, int zoneIndex) {
     birth_ = state.birth;
     moment_ = state.moment;
+    zoneIndex_ = zoneIndex;
     for (const zodiara::Body body : zodiara::kBodies) longitudesDeg_[body] = state.Longitude(body);
     engine_ = engine;
     recompute();
@@ -309,7 +310,7 @@ void ChartWindow::setDetails(zodiara::ChartDetails details, zodiara::Result<zodi
 }
 
 void ChartWindow::showDetails() {
-    heading_->setText(birth_ ? ChartHeadingText(*birth_, engine_) : QString());
+    heading_->setText(birth_ ? ChartHeadingText(*birth_, engine_, zoneIndex_) : QString());
     heading_->setVisible(birth_.has_value());
     model_->setDetails(details_, judgement_);
     // The accidental columns only where there are accidental dignities: the line under the

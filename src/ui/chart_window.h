@@ -47,8 +47,9 @@ public:
     explicit ChartWindow(QSettings& settings, QWidget* parent = nullptr);
     ~ChartWindow() override;
 
-    // Shows the chart a run left in `state`, whose bodies were placed by `engine`.
-    void setChart(const zodiara::ChartState& state, zodiara::Engine engine);
+    // Shows the chart a run left in `state`, whose bodies were placed by `engine`; the zone of
+    // its birth came from the zone list entry `zoneIndex` (-1: none).
+    void setChart(const zodiara::ChartState& state, zodiara::Engine engine, int zoneIndex = -1);
 
     // The details shown; empty before the first chart and when they could not be computed
     // (the window then says why).
@@ -103,6 +104,7 @@ private:
     std::optional<zodiara::Moment> moment_;  // the birth's moment, as the run left it
     zodiara::PerBody<double> longitudesDeg_{};
     zodiara::Engine engine_ = zodiara::Engine::Defined;
+    int zoneIndex_ = -1;
     std::optional<zodiara::ChartDetails> details_;
     std::optional<zodiara::Judgement> judgement_;
     QString error_;

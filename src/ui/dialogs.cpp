@@ -1,12 +1,15 @@
 #include "dialogs.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileIconProvider>
+#include <QFileInfo>
 #include <QMimeDatabase>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QStandardPaths>
 
 #include "program_identity.h"
 
@@ -47,7 +50,41 @@ public:
 
 }  // namespace
 
-void ConfigureFileDialog(QFileDialog& dialog, const FileRequest& request) {
+QString PlainFileName(const QString& text, const QString& fallback) {
+    // Room for an extension within the 255 bytes a file name may have.
+    constexpr qsizetype kMaxBytes = 200;
+    QString name;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\')) name += QLatin1Char('-');
+        else if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format) name += QLatin1Char(' ');
+        else name += c;
+    }
+    name = name.simplified();
+    qsizetype start = 0;
+    while (start < name.size() && (name[start] == QLatin1Char('.') || name[start] == QLatin1Char('-') ||
+                                   name[start] == QLatin1Char(' ')))
+        ++start;
+    name = name.mid(start);
+    if (name.size() > kMaxBytes) name.truncate(kMaxBytes);
+    while (name.toUtf8().size() > kMaxBytes) name.chop(1);
+    if (!name.isEmpty() && name.back().isHighSurrogate()) name.chop(1);  // half a character
+    name = name.trimmed();
+    return name.isEmpty() ? fallback : name;
+}
+
+QString FileDialogFolder::startFolder() const {
+    if (!last_.isEmpty() && QFileInfo(last_).isDir()) return last_;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
+    return QDir::homePath();
+}
+
+void FileDialogFolder::chosen(const QString& path) {
+    if (path.isEmpty()) return;
+    last_ = QFileInfo(path).absolutePath();
+}
+
+void ConfigureFileDialog(QFileDialog& dialog, const FileRequest& request, const QString& folder) {
     // A desktop's own dialog would browse with its own rules, which the program cannot set.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setIconProvider(&(new IconProviderHolder(&dialog))->provider);
@@ -61,7 +98,11 @@ void ConfigureFileDialog(QFileDialog& dialog, const FileRequest& request) {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
     }
-    if (!request.initialName.isEmpty()) dialog.selectFile(request.initialName);
+    const QFileInfo initial(request.initialName);
+    const bool chosenBefore = initial.isAbsolute() && QFileInfo(initial.absolutePath()).isDir();
+    dialog.setDirectory(chosenBefore ? initial.absolutePath() : folder);
+    const QString name = request.initialName.isEmpty() ? QString() : PlainFileName(initial.fileName(), QString());
+    if (!name.isEmpty()) dialog.selectFile(name);
 }
 
 void SystemDialogs::showMessage(QWidget* parent, MessageIcon icon, const QString& text) {
@@ -81,9 +122,11 @@ bool SystemDialogs::choosePrinter(QWidget* parent, QPrinter& printer) {
 
 QString SystemDialogs::chooseFile(QWidget* parent, const FileRequest& request) {
     QFileDialog dialog(parent);
-    ConfigureFileDialog(dialog, request);
+    ConfigureFileDialog(dialog, request, folder_.startFolder());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().constFirst();
+    const QString path = dialog.selectedFiles().constFirst();
+    folder_.chosen(path);
+    return path;
 }
 
 void SystemDialogs::openUrl(const QUrl& url) {

@@ -1,48 +1,43 @@
 #include "dignity_table_model.h"
 
+#include <QStringList>
 #include <array>
+#include <utility>
 
-#include "chart_texts.h"
 #include "copyable_table.h"
+#include "run/chart_fields.h"
 #include "run/chart_wheel.h"
-#include "reading/essential_dignities_data.h"
 
 namespace zodiara::ui {
 namespace {
 
-namespace points = zodiara::data;
+// The columns of the chart's table fields (run/chart_fields.h) stand in their order, the
+// judgement's accidental columns before the last of them (the note).
+constexpr int kFieldColumnCount = DignityTableModel::ColumnCount - 3;
+
+// The chart's field shown in a column other than the judgement's.
+const zodiara::BodyField& ColumnField(int column) {
+    const int field = column < DignityTableModel::AccidentalColumn ? column : column - 3;
+    return *zodiara::TableColumns()[static_cast<std::size_t>(field)];
+}
+
+bool IsJudgementColumn(int column) {
+    return column == DignityTableModel::AccidentalColumn || column == DignityTableModel::AccidentalScoreColumn ||
+           column == DignityTableModel::StrengthColumn;
+}
 
 struct ColumnHeading {
     const char* title;
     const char* explanation;  // the heading's tooltip
 };
-
-constexpr std::array<ColumnHeading, DignityTableModel::ColumnCount> kHeadings = {{
-    {"Body", "The body"},
-    {"Sign", "The sign the body stands in"},
-    {"Degree", "Degrees and minutes into the sign"},
-    {"House", "The house the body stands in"},
-    {"Domicile", "In a sign it rules: +5"},
-    {"Exaltation", "In its exaltation sign: +4 (its exaltation degree in brackets)"},
-    {"Triplicity", "Its role in the triplicity of the sign's element; the ruler for the chart's sect scores +3"},
-    {"Term", "In its own term: +2"},
-    {"Face", "In its own face: +1"},
-    {"Detriment", "In the sign opposite a sign it rules: -5"},
-    {"Fall", "In the sign opposite its exaltation: -4"},
-    {"Peregrine", "None of domicile, exaltation, scored triplicity, term or face: -5"},
-    {"Score", "The sum of the points"},
+constexpr std::array<ColumnHeading, 3> kJudgementHeadings = {{
     {"Accidental", "The accidental dignities and debilities (precise positions only); the full text in the tooltip"},
     {"Acc. score", "The sum of the accidental points"},
     {"Strength", "The essential score plus the accidental score"},
-    {"Note", "The sign the precise engine gives, where it differs"},
 }};
 
 QString Points(int value) {
     return value > 0 ? QStringLiteral("+%1").arg(value) : QString::number(value);
-}
-
-QString PointsIf(bool held, int value) {
-    return held ? Points(value) : QString();
 }
 
 QString FromView(std::string_view text) {
@@ -110,7 +105,9 @@ QString ShortMarkOf(const zodiara::AccidentalCondition& condition) {
 
 }  // namespace
 
-DignityTableModel::DignityTableModel(QObject* parent) : QAbstractTableModel(parent) {}
+DignityTableModel::DignityTableModel(QObject* parent) : QAbstractTableModel(parent) {
+    Q_ASSERT(zodiara::TableColumns().size() == static_cast<std::size_t>(kFieldColumnCount));
+}
 
 void DignityTableModel::setDetails(const std::optional<zodiara::ChartDetails>& details,
                                    const std::optional<zodiara::Judgement>& judgement) {
@@ -129,56 +126,27 @@ int DignityTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QString DignityTableModel::cellText(zodiara::Body body, Column column) const {
-    if (!details_) return {};
-    const zodiara::DignityRow& row = details_->dignities[body];
-    switch (column) {
-        case BodyColumn: return FromView(zodiara::BodyName(body));
-        case SignColumn: return FromView(zodiara::SignFullName(row.place.sign));
-        case DegreeColumn:
-            return judgement_ && zodiara::IsRetrograde(*judgement_, body)
-                       ? DegreeText(row.place.degreeInSign) + QStringLiteral(" \u211E")
-                       : DegreeText(row.place.degreeInSign);
-        case HouseColumn: return details_->house[body] != 0 ? QString::number(details_->house[body]) : QString();
-        case NoteColumn: {
-            const auto& precise = details_->preciseSign[body];
-            return precise ? QStringLiteral("precise: ") + FromView(zodiara::SignFullName(*precise)) : QString();
+    if (!details_ || column < 0 || column >= ColumnCount) return {};
+    if (!IsJudgementColumn(column)) {
+        QString text = QString::fromStdString(ColumnField(column).display(*details_, body));
+        const QString retrograde = QStringLiteral("\u211E");
+        if (column == DegreeColumn && judgement_ && zodiara::IsRetrograde(*judgement_, body) && !text.endsWith(retrograde)) {
+            text += QLatin1Char(' ') + retrograde;
         }
-        default: break;
+        return text;
     }
     const zodiara::AccidentalDignities* accidental =
         judgement_ && judgement_->accidental && (*judgement_->accidental)[body] ? &*(*judgement_->accidental)[body]
                                                                                 : nullptr;
+    if (!accidental) return {};
     switch (column) {
         case AccidentalColumn: {
-            if (!accidental) return {};
             QStringList marks;
             for (const zodiara::AccidentalCondition& condition : accidental->conditions) marks << ShortMarkOf(condition);
             return marks.join(QLatin1Char(' '));
         }
-        case AccidentalScoreColumn: return accidental ? Points(accidental->score) : QString();
-        case StrengthColumn: return accidental ? Points(accidental->strength) : QString();
-        default: break;
-    }
-    if (!row.dignities) return {};  // the outer planets
-    const zodiara::EssentialDignities& d = *row.dignities;
-    switch (column) {
-        case DomicileColumn: return PointsIf(d.domicile, points::kDomicilePoints);
-        case ExaltationColumn:
-            if (!d.exaltation) return {};
-            return row.place.exaltationDegree
-                       ? QStringLiteral("%1 (%2°)").arg(Points(points::kExaltationPoints)).arg(*row.place.exaltationDegree)
-                       : Points(points::kExaltationPoints);
-        case TriplicityColumn: {
-            if (!d.triplicity) return {};
-            const QString role = FromView(zodiara::TriplicityRoleName(*d.triplicity));
-            return d.triplicityScored ? role + QLatin1Char(' ') + Points(points::kTriplicityPoints) : role;
-        }
-        case TermColumn: return PointsIf(d.term, points::kTermPoints);
-        case FaceColumn: return PointsIf(d.face, points::kFacePoints);
-        case DetrimentColumn: return PointsIf(d.detriment, points::kDetrimentPoints);
-        case FallColumn: return PointsIf(d.fall, points::kFallPoints);
-        case PeregrineColumn: return PointsIf(d.peregrine, points::kPeregrinePoints);
-        case ScoreColumn: return Points(d.score);
+        case AccidentalScoreColumn: return Points(accidental->score);
+        case StrengthColumn: return Points(accidental->strength);
         default: return {};
     }
 }
@@ -195,21 +163,22 @@ QString DignityTableModel::accidentalText(zodiara::Body body) const {
 QVariant DignityTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= ColumnCount) return {};
     const auto column = static_cast<Column>(index.column());
+    const zodiara::Body body = zodiara::kBodies[static_cast<std::size_t>(index.row())];
     switch (role) {
         case Qt::AccessibleTextRole:
-            if (column == AccidentalColumn) return accidentalText(zodiara::kBodies[static_cast<std::size_t>(index.row())]);
+            if (column == AccidentalColumn) return accidentalText(body);
             [[fallthrough]];
-        case Qt::DisplayRole:
-            return cellText(zodiara::kBodies[static_cast<std::size_t>(index.row())], column);
+        case Qt::DisplayRole: return cellText(body, column);
         case Qt::ToolTipRole:
         case kCopyTextRole:
             if (column == AccidentalColumn) {
-                const QString full = accidentalText(zodiara::kBodies[static_cast<std::size_t>(index.row())]);
+                const QString full = accidentalText(body);
                 if (!full.isEmpty()) return full;
             }
             return {};
         case Qt::TextAlignmentRole:
-            return column == BodyColumn || column == SignColumn || column == NoteColumn || column == AccidentalColumn
+            return column == AccidentalColumn ||
+                           (!IsJudgementColumn(column) && ColumnField(column).windowAlign == zodiara::Align::Left)
                        ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
                        : QVariant(Qt::AlignCenter);
         default: return {};
@@ -219,10 +188,18 @@ QVariant DignityTableModel::data(const QModelIndex& index, int role) const {
 QVariant DignityTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount)
         return QAbstractTableModel::headerData(section, orientation, role);
-    const ColumnHeading& heading = kHeadings[static_cast<std::size_t>(section)];
+    if (IsJudgementColumn(section)) {
+        const ColumnHeading& heading = kJudgementHeadings[static_cast<std::size_t>(section - AccidentalColumn)];
+        switch (role) {
+            case Qt::DisplayRole: return QString::fromLatin1(heading.title);
+            case Qt::ToolTipRole: return QString::fromLatin1(heading.explanation);
+            default: return {};
+        }
+    }
+    const zodiara::BodyField& field = ColumnField(section);
     switch (role) {
-        case Qt::DisplayRole: return QString::fromLatin1(heading.title);
-        case Qt::ToolTipRole: return QString::fromLatin1(heading.explanation);
+        case Qt::DisplayRole: return FromView(field.heading);
+        case Qt::ToolTipRole: return FromView(field.explanation);
         default: return {};
     }
 }

@@ -18,6 +18,8 @@ namespace zodiara::ui {
 class DignityTableModel final : public QAbstractTableModel {
     Q_OBJECT
 public:
+    // The columns of the chart's table fields (run/chart_fields.h), in their order, with the
+    // judgement's three before the last (the note).
     enum Column {
         BodyColumn,
         SignColumn,

@@ -172,6 +172,26 @@ void LocationDialog::showPlaces(const std::vector<Place>& places) {
     fitToList();
 }
 
+void LocationDialog::showMatches(const PlaceMatches& matches) {
+    if (!matches.places.empty() || matches.candidates.empty()) {
+        showPlaces(matches.places);
+        return;
+    }
+    showPlaces(matches.candidates);
+    QStringList where;
+    for (const QString& part : {request_.state.trimmed(), request_.country.trimmed()})
+        if (!part.isEmpty()) where << QStringLiteral("\"%1\"").arg(part);
+    const QString place = where.isEmpty() ? QString() : QStringLiteral(" in ") + where.join(QStringLiteral(", "));
+    intro_->setText(QStringLiteral("No place named \"%1\"%2 was found in the atlas. The nearest candidates are "
+                                   "listed: choose one only if it is the birth place, or search the web for its "
+                                   "latitude and longitude.")
+                        .arg(request_.city.trimmed(), place));
+    // Nothing is chosen for the user: Enter searches the web until a row is picked.
+    list_->setCurrentItem(nullptr);
+    list_->clearSelection();
+    updateButtons();
+}
+
 void LocationDialog::useSelectedPlace() {
     const int row = selectedRow();
     if (row < 0) return;
@@ -189,7 +209,11 @@ void LocationDialog::searchWeb() {
 }
 
 void LocationDialog::updateButtons() {
-    useButton_->setEnabled(selectedRow() >= 0);
+    const bool selected = selectedRow() >= 0;
+    useButton_->setEnabled(selected);
+    // Enter uses the selected place; with none it searches the web.
+    useButton_->setDefault(selected);
+    webButton_->setDefault(!selected);
 }
 
 void LocationDialog::openLink(const QString& address) {
@@ -253,7 +277,7 @@ LocationSearchHook MakeAtlasLocationSearch(QWidget* parent, UserDialogs& dialogs
         // Without atlas data the lookup stays silent, as any failure of the search does.
         if (search->atlas->isEmpty()) return;
         auto* dialog = new LocationDialog(request, *search->dialogs, search->parent);
-        dialog->showPlaces(search->atlas->search(request.city, request.state, request.country));
+        dialog->showMatches(search->atlas->find(request.city, request.state, request.country));
         dialog->open();
     };
 }

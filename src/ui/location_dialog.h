@@ -27,6 +27,10 @@ public:
 
     // Lists the places, each with its clock at the form's date and time, and selects the first.
     void showPlaces(const std::vector<Place>& places);
+    // Lists the places that match every part the form gives, or, with none, the nearest
+    // candidates (places of that name elsewhere, or of a name a letter or two away), none of
+    // them selected.
+    void showMatches(const PlaceMatches& matches);
 
 public slots:
     // Hands the selected place to the entry form and closes the window.

@@ -236,8 +236,9 @@ void MainWindow::calculate() {
     // reading in the panel.
     readingPanel_->showEngineCaption(precise);
     stateEngine_ = engine;
+    stateZoneIndex_ = entryForm_->values().zoneIndex;
     // An open Chart window follows the reading.
-    if (chartWindow_) chartWindow_->setChart(state_, stateEngine_);
+    if (chartWindow_) chartWindow_->setChart(state_, stateEngine_, stateZoneIndex_);
 }
 
 bool MainWindow::precisePositions() const {
@@ -286,7 +287,7 @@ void MainWindow::showChart() {
     if (!isReadingShown()) return;  // the chart of the reading in front, never of an older one
     if (!chartWindow_) {
         chartWindow_ = createChartWindow();
-        chartWindow_->setChart(state_, stateEngine_);
+        chartWindow_->setChart(state_, stateEngine_, stateZoneIndex_);
     }
     chartWindow_->show();
     chartWindow_->raise();
@@ -315,10 +316,9 @@ ChartWindow* MainWindow::createChartWindow() {
 }
 
 ChartReportContent MainWindow::chartReportContent() const {
-    const std::string_view zone = zodiara::ZoneName(entryForm_->zoneIndex());
     return ChartReportContent{
         .birth = state_.birth,
-        .zone = QString::fromUtf8(zone.data(), static_cast<qsizetype>(zone.size())),
+        .zoneIndex = stateZoneIndex_,
         .details = chartWindow_ && chartWindow_->details() ? *chartWindow_->details() : zodiara::ChartDetails{},
         .reading = readingView()->document(),
         .judgement = chartWindow_ ? chartWindow_->judgement() : std::nullopt,

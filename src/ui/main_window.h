@@ -89,6 +89,7 @@ private:
     QSettings& settings_;
     zodiara::ChartState state_;
     zodiara::Engine stateEngine_ = zodiara::Engine::Defined;  // the engine that placed state_'s bodies
+    int stateZoneIndex_ = -1;  // the zone list entry state_'s birth was computed with
     ReadingFileFlow readingFiles_;
     QPointer<QWidget> entryFocus_;  // where the focus was when the reading came to the front
 

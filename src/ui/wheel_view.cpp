@@ -124,8 +124,7 @@ void WheelView::clearChart() {
 }
 
 void WheelView::setFileBaseName(const QString& name) {
-    const QString trimmed = name.trimmed();
-    baseName_ = trimmed.isEmpty() ? QStringLiteral("wheel") : trimmed;
+    baseName_ = PlainFileName(name, QStringLiteral("wheel"));
 }
 
 QString WheelView::bodyText(Body body) const {

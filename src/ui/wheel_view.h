@@ -40,7 +40,8 @@ public:
     void clearChart();
     bool hasChart() const { return chart_.has_value(); }
 
-    // The name exported files are offered under, without extension (default "wheel").
+    // The name exported files are offered under, without extension: `name` as a plain file
+    // name (PlainFileName in dialogs.h; "wheel" when nothing is left).
     void setFileBaseName(const QString& name);
 
     // The layout as painted now (empty before the first chart).

@@ -1,18 +1,22 @@
 // A batch's JSON line is the chart's JSON document on one line, without the reading unless
-// asked for. The line is written straight into a string; the JSON tree the full document is
-// built from is the reference it must match byte for byte.
+// asked for. The line is written straight into a string with the library's text for each value,
+// and the text of a set of charts is pinned byte for byte in tests/cli/data/chart_lines.golden.
+// After a deliberate change of the output, ZODIARA_UPDATE_GOLDEN=1 writes that file anew.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <functional>
 #include <limits>
 #include <random>
 #include <vector>
 
 #include "birth_options.h"
-#include "json_writer.h"
 #include "output.h"
+#include "run/json_writer.h"
 
 #include <nlohmann/json.hpp>
 #include "run/chart_details.h"
@@ -62,13 +66,13 @@ TEST(BatchJson, WrittenStringsAndNumbersAreTheLibrarysText) {
     };
     for (const std::string& text : strings) {
         std::string written;
-        cli::JsonWriter(written).String(text);
+        JsonWriter(written).String(text);
         EXPECT_EQ(written, LibraryDump(text)) << text;
     }
 
     // Inside an array and an object: commas between values, none after a key.
     std::string written;
-    cli::JsonWriter json(written);
+    JsonWriter json(written);
     json.BeginArray();
     for (const std::string& text : strings) json.String(text);
     json.Number(-0.0);
@@ -96,7 +100,7 @@ TEST(BatchJson, WrittenStringsAndNumbersAreTheLibrarysText) {
                               1e300,   5e-324, std::numeric_limits<double>::max(), 359.99999999999994};
     for (const double number : numbers) {
         std::string written;
-        cli::JsonWriter(written).Number(number);
+        JsonWriter(written).Number(number);
         EXPECT_EQ(written, LibraryDump(number)) << number;
     }
     // Whole numbers are written without the library's digit search: the same text up to 10^15.
@@ -107,13 +111,13 @@ TEST(BatchJson, WrittenStringsAndNumbersAreTheLibrarysText) {
     wholes.insert(wholes.end(), {999999999999999.0, -999999999999999.0, 999999999999999.9, 1e15 - 0.5});
     for (const double number : wholes) {
         std::string written;
-        cli::JsonWriter(written).Number(number);
+        JsonWriter(written).Number(number);
         EXPECT_EQ(written, LibraryDump(number)) << std::to_string(number);
     }
     for (const double notFinite : {std::nan(""), std::numeric_limits<double>::infinity(),
                                    -std::numeric_limits<double>::infinity()}) {
         std::string written;
-        cli::JsonWriter(written).Number(notFinite);
+        JsonWriter(written).Number(notFinite);
         EXPECT_EQ(written, "null");
     }
 }
@@ -131,7 +135,7 @@ TEST(BatchJson, ADocumentLongerThanTheWritersBufferComesOutWhole) {
     std::string written;
     nlohmann::json expected = nlohmann::json::array();  // objects of one key each: order is no matter
     {
-        cli::JsonWriter json(written);
+        JsonWriter json(written);
         json.BeginArray();
         for (int i = 0; i < 3000; ++i) {
             switch (pick(0, 5)) {
@@ -165,7 +169,7 @@ TEST(BatchJson, ADocumentLongerThanTheWritersBufferComesOutWhole) {
     EXPECT_EQ(written, LibraryDump(expected));
 }
 
-TEST(BatchJson, TheWrittenLineIsTheTreesTextByteForByte) {
+TEST(BatchJson, TheLinesOfChartsAreTheirPinnedText) {
     struct Case {
         const char* name;
         const char* zone;
@@ -202,6 +206,9 @@ TEST(BatchJson, TheWrittenLineIsTheTreesTextByteForByte) {
     };
     const places::Atlas noPlaces;
     bool sawFallback = false;
+    // For each case its line and its line without details; the whole document, reading and all,
+    // of two of them.
+    std::string lines;
     for (const auto& c : cases) {
         cli::BirthOptions options;
         options.name = c.name;
@@ -227,22 +234,46 @@ TEST(BatchJson, TheWrittenLineIsTheTreesTextByteForByte) {
         const cli::ChartOutput chart{state, sink.runs(), engine, request->clock, &details};
 
         const std::string line = cli::FormatJsonLine(chart, c.withReading);
-        EXPECT_EQ(line, cli::FormatJsonLineFromTree(chart, c.withReading)) << c.name;
         ASSERT_EQ(line.find('\n'), line.size() - 1) << c.name;  // one line
+        lines += line;
 
         // Appending keeps what the buffer held; without details no detail keys at all.
         std::string buffer = "kept";
         cli::AppendJsonLine(buffer, chart, c.withReading);
         EXPECT_EQ(buffer, "kept" + line) << c.name;
         const cli::ChartOutput bare{state, sink.runs(), engine, request->clock, nullptr};
-        EXPECT_EQ(cli::FormatJsonLine(bare, c.withReading), cli::FormatJsonLineFromTree(bare, c.withReading)) << c.name;
+        lines += cli::FormatJsonLine(bare, c.withReading);
 
-        // The line is the full document less its reading.
-        auto document = nlohmann::ordered_json::parse(cli::FormatJson(chart));
+        // The line is the full document less its reading, laid out as the library lays it out.
+        const std::string text = cli::FormatJson(chart);
+        if (c.name == "Sample Person"s || c.name == "No details"s) lines += text;
+        auto document = nlohmann::ordered_json::parse(text);
+        EXPECT_EQ(text, document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n") << c.name;
         if (!c.withReading) document.erase("reading");
         EXPECT_EQ(nlohmann::ordered_json::parse(line), document) << c.name;
     }
     EXPECT_TRUE(sawFallback);
+
+    const std::string golden = ZODIARA_TEST_DATA "/chart_lines.golden";
+    if (const char* update = std::getenv("ZODIARA_UPDATE_GOLDEN"); update && *update) {
+        std::ofstream(golden, std::ios::binary) << lines;
+        GTEST_SKIP() << "wrote " << golden;
+    }
+    std::ifstream in(golden, std::ios::binary);
+    ASSERT_TRUE(in) << golden;
+    std::stringstream expected;
+    expected << in.rdbuf();
+    if (lines != expected.str()) {  // the first line that differs, rather than the whole text
+        std::istringstream got(lines), want(expected.str());
+        std::string a, b;
+        for (int n = 1;; ++n) {
+            const bool moreGot = static_cast<bool>(std::getline(got, a));
+            const bool moreWant = static_cast<bool>(std::getline(want, b));
+            if (!moreGot && !moreWant) break;
+            ASSERT_EQ(moreGot ? a : "(the end)", moreWant ? b : "(the end)") << "line " << n << " of " << golden;
+        }
+        FAIL() << "the lines differ from " << golden << " in their line ends";
+    }
 }
 
 }  // namespace

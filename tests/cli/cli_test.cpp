@@ -596,6 +596,47 @@ TEST_F(CliTest, PlaceFromTheAtlas) {
     EXPECT_EQ(JsonOf(r)["birth"]["City"], "New York City");
 }
 
+// Every part of --place must match: a state or country that matches no place of that name is
+// refused with the nearest candidates, never answered with another town.
+TEST_F(CliTest, PlaceWhosePartsMustAllMatch) {
+    const std::vector<std::string> base = {"--name", "P", "--date", "1980-07-15", "--time", "10:30",
+                                           "--format", "json"};
+    struct Case {
+        const char* language;  // LANGUAGE
+        const char* place;
+        const char* city;      // the place found, or null: refused
+        const char* state;
+        const char* candidate; // with a refusal: the first candidate listed
+    };
+    const Case cases[] = {
+        {"", "Paris, Texas", "Paris", "Texas", nullptr},
+        {"", "Paris, TX, USA", "Paris", "Texas", nullptr},
+        {"", "Springfield, Illinois", "Springfield", "Illinois", nullptr},
+        {"", "Paris, France", "Paris", "Île-de-France Region", nullptr},
+        {"ja", "Paris, France", "パリ", "Île-de-France Region", nullptr},
+        {"", "Paris, Kentucky, USA", nullptr, nullptr, "Paris, Texas, United States of America (33.66"},
+        {"", "Toledo, Ohio, Spain", nullptr, nullptr, "Toledo, Ohio, United States of America"},
+        {"", "Birmingham, Alabama, UK", nullptr, nullptr, "Birmingham, England, United Kingdom"},
+        {"", "New York, Narnia", nullptr, nullptr, "New York, New York, United States of America"},
+        {"ja", "Paris, Kentucky", nullptr, nullptr, "パリ, "},
+    };
+    for (const auto& c : cases) {
+        const Result r = Run(With(base, "--place", c.place), nullptr, std::string("LANGUAGE=") + c.language);
+        if (c.city) {
+            ASSERT_EQ(r.status, 0) << c.place << ": " << r.err;
+            const auto birth = JsonOf(r)["birth"];
+            EXPECT_EQ(birth["City"], c.city) << c.place;
+            EXPECT_EQ(birth["State"], c.state) << c.place;
+            continue;
+        }
+        EXPECT_EQ(r.status, 2) << c.place;
+        EXPECT_TRUE(r.out.empty()) << c.place;
+        const std::string refusal =
+            std::string("--place: no place called \"") + c.place + "\" in the atlas; the nearest candidates:\n  ";
+        EXPECT_NE(r.err.find(refusal + c.candidate), std::string::npos) << r.err;
+    }
+}
+
 TEST_F(CliTest, DecimalCoordinatesToTheNearestMinute) {
     struct Case {
         const char* lat;

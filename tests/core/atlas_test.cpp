@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -104,8 +105,6 @@ TEST(GeonamesAtlas, FindsTheCityFirstThenNarrowsByStateAndCountry) {
         {"Pune", "Maharashtra", "India", "Pune / Maharashtra"},
         // a longer name that begins with the city is found when the state asks for it
         {"Washington", "District of Columbia", "USA", "Washington D.C. / District of Columbia"},
-        // a state or country that matches none of the places is ignored
-        {"London", "Nowhere", "Atlantis", "London / England"},
     };
     for (const auto& c : cases) {
         const auto found = Geonames().search(c.city, c.state, c.country);
@@ -117,10 +116,97 @@ TEST(GeonamesAtlas, FindsTheCityFirstThenNarrowsByStateAndCountry) {
 TEST(GeonamesAtlas, NarrowingKeepsOnlyThePlacesThatMatch) {
     const auto all = Geonames().search("Springfield", "", "");
     const auto inIllinois = Geonames().search("Springfield", "Illinois", "");
-    const auto nowhere = Geonames().search("Springfield", "Nowhere", "");
     EXPECT_GE(all.size(), 5u);
     EXPECT_EQ(inIllinois.size(), 1u);
-    EXPECT_EQ(Names(nowhere), Names(all));
+    // A state or country that matches none of them finds nothing: never another town.
+    EXPECT_TRUE(Geonames().search("Springfield", "Nowhere", "").empty());
+    EXPECT_TRUE(Geonames().search("London", "", "Atlantis").empty());
+}
+
+std::string Where(const Place& place) { return place.name + " / " + place.state + " / " + place.countryCode; }
+
+// Every part of "City[, Region]" or "City, State, Country" must match; a part that matches no
+// place of that name leaves no match, and the places of that name become the candidates.
+TEST(GeonamesAtlas, TextLookupMatchesEveryPartOrOffersCandidates) {
+    struct Case {
+        const char* language;
+        const char* text;
+        std::size_t places;     // how many match every part
+        const char* first;      // the first match, or with none the first candidate
+    };
+    const Case cases[] = {
+        // "City, State" and "City, Country" both read the second part as either
+        {"en", "Paris, Texas", 1, "Paris / Texas / US"},
+        {"en", "Paris, TX", 1, "Paris / Texas / US"},
+        {"en", "Paris, France", 1, "Paris / Île-de-France Region / FR"},
+        {"en", "Springfield, Illinois", 1, "Springfield / Illinois / US"},
+        {"en", "Springfield, il", 1, "Springfield / Illinois / US"},
+        {"en", "Springfield, IL, USA", 1, "Springfield / Illinois / US"},
+        {"en", "Toledo, Ohio, USA", 1, "Toledo / Ohio / US"},
+        {"en", "Toledo, Spain", 1, "Toledo / Castille-La Mancha / ES"},
+        {"en", "Springfield, USA", 9, "Springfield / Missouri / US"},
+        // a part that matches nothing: no match, the nearest candidates first
+        {"en", "Paris, Kentucky, USA", 0, "Paris / Texas / US"},
+        {"en", "Paris, KY", 0, "Paris / Île-de-France Region / FR"},
+        {"en", "Toledo, Ohio, Spain", 0, "Toledo / Ohio / US"},
+        {"en", "Birmingham, Alabama, UK", 0, "Birmingham / England / GB"},
+        {"en", "New York, Narnia", 0, "New York / New York / US"},
+        // a name the atlas does not have: the names a slip of the keys away
+        {"en", "Pariss, France", 0, "Paris / Île-de-France Region / FR"},
+        {"en", "Sprngfield, IL", 0, "Springfield / Illinois / US"},
+        // a postal code is a US state's only: "BY" is no code of Bavaria
+        {"en", "Munich, BY", 0, "Munich / Bavaria / DE"},
+        // the English names and those of the language asked for both match
+        {"ja", "Paris, France", 1, "パリ / Île-de-France Region / FR"},
+        {"ja", "Paris, Texas", 1, "Paris / テキサス州 / US"},
+        {"de", "Munich, Germany", 1, "München / Bayern / DE"},
+        {"de", "München, Deutschland", 1, "München / Bayern / DE"},
+        {"de", "Paris, Kentucky, USA", 0, "Paris / Texas / US"},
+    };
+    for (const auto& c : cases) {
+        static std::map<std::string, Atlas> atlases;
+        if (!atlases.contains(c.language)) atlases.emplace(c.language, Atlas::FromGeonames(c.language));
+        const auto query = ParsePlaceText(c.text);
+        ASSERT_TRUE(query) << c.text;
+        const PlaceMatches found = atlases.at(c.language).find(*query);
+        EXPECT_EQ(found.places.size(), c.places) << c.language << ": " << c.text;
+        const auto& shown = found.places.empty() ? found.candidates : found.places;
+        ASSERT_FALSE(shown.empty()) << c.text;
+        EXPECT_EQ(Where(shown.front()), c.first) << c.language << ": " << c.text;
+        if (found.places.empty()) {
+            EXPECT_EQ(found.exact, 0u);
+        }
+    }
+}
+
+TEST(PlaceText, SplitsIntoCityRegionOrCityStateCountry) {
+    struct Case {
+        const char* text;
+        bool valid;
+        const char* city;
+        const char* state;
+        const char* country;
+        const char* region;
+    };
+    const Case cases[] = {
+        {"Paris", true, "Paris", "", "", ""},
+        {" Paris ,  Texas ", true, "Paris", "", "", "Texas"},
+        {"Paris, Texas, USA", true, "Paris", "Texas", "USA", ""},
+        {"Paris, , USA", false, "", "", "", ""},
+        {"Paris,", false, "", "", "", ""},
+        {" , France", false, "", "", "", ""},
+        {"", false, "", "", "", ""},
+        {"a, b, c, d", false, "", "", "", ""},
+    };
+    for (const auto& c : cases) {
+        const auto query = ParsePlaceText(c.text);
+        ASSERT_EQ(query.has_value(), c.valid) << c.text;
+        if (!query) continue;
+        EXPECT_EQ(query->city, c.city) << c.text;
+        EXPECT_EQ(query->state, c.state) << c.text;
+        EXPECT_EQ(query->country, c.country) << c.text;
+        EXPECT_EQ(query->region, c.region) << c.text;
+    }
 }
 
 TEST(GeonamesAtlas, NamesPlacesInTheLanguageAskedForWhateverTheEnvironmentSays) {
@@ -192,6 +278,45 @@ TEST(Atlas, MatchesWholeNamesBeforeLongerOnes) {
     EXPECT_EQ(Names(atlas.search("York", "", "USA")), std::vector<std::string>{"York Harbor / Maine"});
     EXPECT_EQ(Names(atlas.search("York", "", "uk")), std::vector<std::string>{"York / England"});
     EXPECT_EQ(Names(atlas.search("ZURICH", "Zurich", "")), std::vector<std::string>{"Zürich / Zürich"});
+}
+
+TEST(Atlas, NamesInEveryLanguageMatchAndTheExactOnesComeFirst) {
+    Place munich = Fixture("München", "Bayern", "Deutschland", "DE", 1200000);
+    munich.otherNames = {"Munich", "Monaco di Baviera"};
+    munich.otherStates = {"Bavaria"};
+    munich.otherCountries = {"Germany"};
+    const Atlas atlas({Fixture("Munich Heights", "Ohio", "United States of America", "US", 5000000), munich,
+                       Fixture("Munich Park", "Ohio", "Elsewhere", "EW", 10)});
+    struct Case {
+        PlaceQuery query;
+        std::vector<std::string> places;
+        std::size_t exact;
+    };
+    const Case cases[] = {
+        {{"munich", "", "", ""}, {"München / Bayern", "Munich Heights / Ohio", "Munich Park / Ohio"}, 1},
+        {{"Monaco di Baviera", "Bavaria", "Germany", ""}, {"München / Bayern"}, 1},
+        {{"Munich", "", "", "bayern"}, {"München / Bayern"}, 1},
+        {{"Munich", "OH", "", ""}, {"Munich Heights / Ohio"}, 0},  // a postal code is a US state's only
+        {{"Munich", "Ohio", "", ""}, {"Munich Heights / Ohio", "Munich Park / Ohio"}, 0},
+        {{"Munich", "", "", "Frankreich"}, {}, 0},
+    };
+    for (const auto& c : cases) {
+        const PlaceMatches found = atlas.find(c.query);
+        EXPECT_EQ(Names(found.places), c.places) << c.query.city << "|" << c.query.state << "|" << c.query.region;
+        EXPECT_EQ(found.exact, c.exact) << c.query.city;
+    }
+    // With no match, the candidates are every place of that name, the nearer first.
+    const PlaceMatches none = atlas.find({"Munich", "Ohio", "Germany", ""});
+    EXPECT_TRUE(none.places.empty());
+    EXPECT_EQ(Names(none.candidates),
+              (std::vector<std::string>{"München / Bayern", "Munich Heights / Ohio", "Munich Park / Ohio"}));
+    EXPECT_TRUE(atlas.find({"Nowhere", "", "Germany", ""}).candidates.empty());
+    // A name no place has: those one or two letters away (one for a short name), in any language.
+    const PlaceMatches slip = atlas.find({"Munch", "", "", ""});
+    EXPECT_TRUE(slip.places.empty());
+    EXPECT_EQ(Names(slip.candidates), std::vector<std::string>{"München / Bayern"});
+    EXPECT_EQ(Names(atlas.find({"Mnich Park", "", "", ""}).candidates), std::vector<std::string>{"Munich Park / Ohio"});
+    EXPECT_TRUE(atlas.find({"Mnch", "", "", ""}).candidates.empty());  // two letters from a short name
 }
 
 TEST(Atlas, FindsNothingWithoutACityOrWithoutPlaces) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/worked_birth.h"
+#include "engine/zodiac_sign.h"
 #include "reading/reading_sink.h"
 #include "run/run.h"
 
@@ -86,8 +87,8 @@ TEST(ChartWheel, CrowdedBodiesStayInTheirSignsAndHouses) {
         const Result<ChartDetails> details = ComputeChartDetails(state, system, Engine::Defined);
         ASSERT_TRUE(details);
         const WheelChart chart = WheelChartOf(*details);
-        EXPECT_EQ(SignNameOf(chart.longitudesDeg[Body::Pluto]), "Sagittarius");
-        EXPECT_EQ(SignNameOf(chart.longitudesDeg[Body::Sun]), "Sagittarius");
+        EXPECT_EQ(SignFullName(SignOf(chart.longitudesDeg[Body::Pluto])), "Sagittarius");
+        EXPECT_EQ(SignFullName(SignOf(chart.longitudesDeg[Body::Sun])), "Sagittarius");
         for (const double size : {150.0, 360.0, 800.0, 1600.0}) {
             const WheelLayout layout = LayOutWheel(chart, size);
             for (const Body body : kBodies) {
@@ -95,7 +96,7 @@ TEST(ChartWheel, CrowdedBodiesStayInTheirSignsAndHouses) {
                 const double drawn = layout.bodies[body].spreadLongitudeDeg;
                 const double apart = std::fabs(std::remainder(drawn - lon, 360.0));
                 EXPECT_LE(apart, 10.0) << BodyName(body) << " at " << size << " px";
-                EXPECT_EQ(SignNameOf(drawn), SignNameOf(lon)) << BodyName(body) << " at " << size << " px";
+                EXPECT_EQ(SignFullName(SignOf(drawn)), SignFullName(SignOf(lon))) << BodyName(body) << " at " << size << " px";
                 // In the house the cusps drawn give it: as far past its house's cusp as it is.
                 const double cusp = chart.cuspsDeg[std::size_t(chart.houses[body] - 1)];
                 const double next = chart.cuspsDeg[std::size_t(chart.houses[body] % 12)];

@@ -133,7 +133,7 @@ TEST(ComputeMoon, EarlyYearsStillGiveOneTurn) {
     EXPECT_GE(state.MoonLongitude, 0.0);
     EXPECT_LT(state.MoonLongitude, 360.0);
     EXPECT_EQ(state.MoonPositionText.substr(state.MoonPositionText.size() - 3),
-              std::string(SignAbbreviations.substr(static_cast<std::size_t>(state.MoonLongitude / 30) * 3, 3)));
+              std::string(kSignAbbreviations[static_cast<std::size_t>(state.MoonLongitude / 30)]));
 }
 
 // Where the Moon's unreduced longitude is a hair below 0 (here -2.7e-15 degree, in

@@ -509,26 +509,6 @@ TEST(WheelLayout, AnyTurnAndNonNumbersAreSafe) {
     }
 }
 
-TEST(DegreeMinuteInSign, TruncatesWithinTheSign) {
-    struct Case {
-        double longitude;
-        const char* text;
-        const char* sign;
-    };
-    for (const Case& c : std::vector<Case>{
-             {0.0, "0°00′", "Aries"},
-             {113.55382771365929, "23°33′", "Cancer"},
-             {29.999999, "29°59′", "Aries"},
-             {30.0, "0°00′", "Taurus"},
-             {359.9999999, "29°59′", "Pisces"},
-             {-0.5, "29°30′", "Pisces"},
-             {360.0, "0°00′", "Aries"},
-         }) {
-        EXPECT_EQ(DegreeMinuteInSign(c.longitude), c.text) << c.longitude;
-        EXPECT_EQ(SignNameOf(c.longitude), c.sign) << c.longitude;
-    }
-}
-
 // Every colour role stands out from the paper of both palettes: 3:1 for lines, 4.5:1 for the
 // roles that colour text.
 TEST(WheelPalette, EveryRoleContrastsWithItsBackground) {

@@ -107,6 +107,38 @@ TEST(GeonamesAtlas, NamesPlacesInTheLanguageAskedFor) {
     EXPECT_EQ(found.front().country, QStringLiteral("Vereinigte Staaten"));
 }
 
+// The form's city, state and country: every one given must match, or the places of that name
+// are only candidates.
+TEST(GeonamesAtlas, EveryPartOfTheFormMustMatch) {
+    struct Case {
+        const char* language;
+        const char* city;
+        const char* state;
+        const char* country;
+        bool found;         // a match, else candidates only
+        const char* first;  // name / state of the first place listed
+    };
+    const Case cases[] = {
+        {"en", "Paris", "Texas", "", true, "Paris / Texas"},
+        {"en", "Paris", "TX", "USA", true, "Paris / Texas"},
+        {"en", "Springfield", "IL", "", true, "Springfield / Illinois"},
+        {"en", "Paris", "Kentucky", "USA", false, "Paris / Texas"},
+        {"en", "Toledo", "Ohio", "Spain", false, "Toledo / Ohio"},
+        {"en", "Birmingham", "Alabama", "UK", false, "Birmingham / England"},
+        {"en", "New York", "", "Narnia", false, "New York / New York"},
+        {"ja", "Paris", "", "France", true, "パリ / Île-de-France Region"},
+    };
+    for (const auto& c : cases) {
+        const Atlas atlas = std::string_view(c.language) == "en" ? Geonames() : Atlas::FromGeonamesInLanguage(c.language);
+        const PlaceMatches found = atlas.find(QString::fromUtf8(c.city), QString::fromUtf8(c.state),
+                                              QString::fromUtf8(c.country));
+        EXPECT_EQ(!found.places.empty(), c.found) << c.city << ", " << c.state << ", " << c.country;
+        const auto& listed = c.found ? found.places : found.candidates;
+        ASSERT_FALSE(listed.empty()) << c.city;
+        EXPECT_EQ(Names(listed).front(), QString::fromUtf8(c.first)) << c.city << ", " << c.state;
+    }
+}
+
 TEST(Atlas, MatchesWholeNamesBeforeLongerOnes) {
     const Atlas atlas({Fixture("Yorkton", "Saskatchewan", "Canada", "CA", 900000),
                        Fixture("York Harbor", "Maine", "United States of America", "US", 500000),

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QLocale>
+#include <QPdfWriter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -31,7 +32,7 @@ protected:
         ASSERT_FALSE(RunCalculation(zodiara::testing::WorkedBirthForm(), state, reading.sink()));
         Result<ChartDetails> details = ComputeChartDetails(state, HouseSystem::WholeSign, Engine::Defined);
         ASSERT_TRUE(details);
-        content = {state.birth, QStringLiteral("Eastern Standard Time,EST,-5.0"), *details, reading.document()};
+        content = {state.birth, zodiara::testing::WorkedBirthForm().zoneIndex, *details, reading.document()};
     }
 
     // The text of a PDF as pdftotext (poppler-utils) extracts it: only text drawn as text.
@@ -46,12 +47,15 @@ protected:
     }
 
     static void ExpectWholeReport(const QString& text) {
-        for (const char* expected : {"Ada Lovelace", "15 July 1980, 10:30", "Eastern Standard Time", "40°43′ North",
+        for (const char* expected : {"Ada Lovelace", "15 July 1980, 10:30",
+                                     "Eastern Standard Time (EST), UTC-5:00, no daylight saving; 15 July 1980, 15:30 UT",
+                                     "40°43′ North",
                                      "New York", "Essential dignities", "peregrine, score −5",
                                      "Ascendant 1°41′ Libra", "Mars is in Libra Detriment",
                                      "Planet Sun is in Peregrine state"}) {
             EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
         }
+        EXPECT_FALSE(text.contains(QStringLiteral("EST,-5.0"))) << "the raw zone list entry";
         // The wheel's symbols are text too.
         EXPECT_TRUE(text.contains(QChar(0x2609))) << "the Sun's symbol";
     }
@@ -124,6 +128,31 @@ TEST_F(ChartReportTest, AtThePoleTheReportHasNoHousesAndNoWheel) {
     EXPECT_FALSE(text.contains(QChar(0x2609))) << "no wheel, so no Sun symbol";
 }
 
+// The name offered is a plain file name: a birth's name with a path in it leads nowhere else.
+TEST_F(ChartReportTest, OffersAPlainFileNameWhateverTheBirthsName) {
+    for (const char* name : {"../../../elsewhere/evil", "/tmp/x", ".."}) {
+        content.birth.Name = name;
+        ExportChartReportPdf(nullptr, dialogs, content);  // cancelled
+    }
+    ASSERT_EQ(dialogs.fileRequests.size(), 3u);
+    EXPECT_EQ(dialogs.fileRequests[0].initialName, QStringLiteral("elsewhere-evil.pdf"));
+    EXPECT_EQ(dialogs.fileRequests[1].initialName, QStringLiteral("tmp-x.pdf"));
+    EXPECT_EQ(dialogs.fileRequests[2].initialName, QStringLiteral("chart.pdf"));
+}
+
+// The report's places read as every other output of the chart reads them: cut off, not rounded.
+TEST_F(ChartReportTest, PlacesAtTheEdgeOfAMinuteOrASignAreCutOff) {
+    content.details.houses->ascendantDeg = 83.55;
+    content.details.houses->midheavenDeg = 359.9999999;
+    content.details.longitudesDeg[Body::Mars] = 29.9999999;
+    const QString path = dir.filePath(QStringLiteral("edges.pdf"));
+    dialogs.fileAnswers = {path};
+    ExportChartReportPdf(nullptr, dialogs, content);
+    const QString text = PdfText(path);
+    for (const char* expected : {"Ascendant 23°32′ Gemini", "Midheaven 29°59′ Pisces", "29°59′ Aries"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+}
+
 TEST_F(ChartReportTest, PrintsThroughThePrintDialog) {
     PrintChartReport(nullptr, dialogs, content);  // cancelled
     EXPECT_EQ(dialogs.printRequests, 1);
@@ -139,6 +168,62 @@ TEST_F(ChartReportTest, AFailedExportKeepsThePreviousFileAndSaysSo) {
     ExportChartReportPdf(nullptr, dialogs, content);
     EXPECT_EQ(dialogs.onlyMessage().icon, MessageIcon::Critical);
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("missing/report.pdf"))));
+}
+
+// The letters and digits of a text alone, ligatures spelled out ("ﬀ" as "ff"): text the same
+// whatever its line breaks and the hyphens the PDF reader joins.
+QString LettersOf(const QString& text) {
+    QString letters;
+    for (const QChar c : text.normalized(QString::NormalizationForm_KC))
+        if (c.isLetterOrNumber()) letters += c;
+    return letters;
+}
+
+// The letters of a PDF's text in reading order, pages one after the other.
+QString PdfLetters(const QString& path) {
+    QProcess process;
+    process.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {path, QStringLiteral("-")});
+    EXPECT_TRUE(process.waitForFinished(30000));
+    return LettersOf(QString::fromUtf8(process.readAllStandardOutput()));
+}
+
+TEST_F(ChartReportTest, SaysWhyTheReadingMayDifferFromTheTable) {
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    dialogs.fileAnswers = {path};
+    ExportChartReportPdf(nullptr, dialogs, content);
+    const QString text = PdfText(path).simplified();
+    const qsizetype note = text.indexOf(QStringLiteral(
+        "The reading below judges each body by its sign alone, while the table of essential dignities adds "
+        "triplicity, terms and faces."));
+    ASSERT_GE(note, 0) << text.toStdString();
+    EXPECT_LT(text.indexOf(QStringLiteral("Reading")), note);
+    EXPECT_LT(note, text.indexOf(QStringLiteral("Sun is in")));  // above the reading's first body
+}
+
+// A paragraph the page break runs through is split between the pages: each paragraph of the
+// reading is in the PDF's text as often as in the reading, on paper of several sizes (the
+// small ones break many paragraphs).
+TEST_F(ChartReportTest, APageBreakLeavesEachParagraphInTheTextOnce) {
+    const QString readingText = LettersOf(content.reading->toPlainText());
+    QStringList paragraphs;
+    for (const QString& block : content.reading->toPlainText().split(QChar::LineFeed))
+        if (LettersOf(block).size() > 40) paragraphs << LettersOf(block);
+    ASSERT_GT(paragraphs.size(), 10);
+    for (const QPageSize::PageSizeId size : {QPageSize::A4, QPageSize::Letter, QPageSize::A5, QPageSize::A6}) {
+        const QPageSize pageSize(size);
+        SCOPED_TRACE(pageSize.name().toStdString());
+        const QString path = dir.filePath(QStringLiteral("report.pdf"));
+        {
+            QPdfWriter writer(path);
+            writer.setResolution(600);
+            writer.setPageSize(pageSize);
+            writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+            RenderChartReport(writer, content);
+        }
+        const QString pdf = PdfLetters(path);
+        for (const QString& paragraph : paragraphs)
+            EXPECT_EQ(pdf.count(paragraph), readingText.count(paragraph)) << paragraph.toStdString();
+    }
 }
 
 TEST(DesktopPageSize, LetterForUsMeasuresElseA4) {

@@ -27,9 +27,13 @@
 #include <memory>
 
 #include "chart_window.h"
+#include "common/boundary_longitudes.h"
 #include "common/worked_birth.h"
 #include "dignity_table_model.h"
+#include "reading/reading_sink.h"
 #include "reading_view.h"
+#include "run/chart_details.h"
+#include "run/run.h"
 #include "storage/reading_file.h"
 #include "wheel_view.h"
 #include "window_fixture.h"
@@ -113,7 +117,11 @@ TEST_F(ChartWindowTest, ReadingPanelOpensTheWorkedBirthsTable) {
     EXPECT_TRUE(chart->isVisible());
     EXPECT_TRUE(chart->isWindow());
     EXPECT_EQ(chart->windowModality(), Qt::NonModal);
-    EXPECT_TRUE(label(chart, "lblChartOf").startsWith(QStringLiteral("Ada Lovelace · 15 July 1980, 10:30 · New York")));
+    // The zone with its offset, the daylight-saving hour and Universal Time (10:30 EST is 15:30 UT).
+    EXPECT_TRUE(label(chart, "lblChartOf")
+                    .startsWith(QStringLiteral("Ada Lovelace · 15 July 1980, 10:30 · Eastern Standard Time (EST), "
+                                               "UTC-5:00, no daylight saving; 15 July 1980, 15:30 UT · New York")))
+        << label(chart, "lblChartOf").toStdString();
 
     const struct {
         Body body;
@@ -192,6 +200,31 @@ TEST_F(ChartWindowTest, ReadingPanelOpensTheWorkedBirthsTable) {
 
 // The File menu item and the button open the chart of the reading in front and only that;
 // the button's access key is the only one of its letter while the reading is in front.
+// The table's degrees are cut off as every other output cuts them (83.55° is 23°32′ Gemini, not
+// 23°33′), and its columns are the chart's table fields in their order.
+TEST(DignityTable, ShowsTheBoundaryLongitudesCutOffUnderItsHeadings) {
+    ChartState state;
+    NullSink sink;
+    ASSERT_FALSE(RunCalculation(zodiara::testing::WorkedBirthForm(), state, sink));
+    PerBody<double> longitudes;
+    for (const Body body : kBodies) longitudes[body] = state.Longitude(body);
+    const auto& edges = zodiara::testing::kBoundaryLongitudes;
+    for (std::size_t i = 0; i < edges.size(); ++i) longitudes[kBodies[i]] = edges[i].longitudeDeg;
+    const Result<ChartDetails> details = ComputeChartDetails(state.birth, *state.moment, longitudes, HouseSystem::WholeSign, Engine::Defined);
+    ASSERT_TRUE(details);
+    DignityTableModel model;
+    model.setDetails(*details);
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+        EXPECT_EQ(model.cellText(kBodies[i], Column::DegreeColumn).toStdString(), edges[i].degreeMinute);
+        EXPECT_EQ(model.cellText(kBodies[i], Column::SignColumn).toStdString(), edges[i].sign);
+    }
+    QStringList headings;
+    for (int c = 0; c < model.columnCount(); ++c) headings << model.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    EXPECT_EQ(headings.join(QLatin1Char(',')),
+              QStringLiteral("Body,Sign,Degree,House,Domicile,Exaltation,Triplicity,Term,Face,Detriment,Fall,"
+                             "Peregrine,Score,Accidental,Acc. score,Strength,Note"));
+}
+
 TEST_F(ChartWindowTest, OpensOnlyOnTheReadingInFrontWithAnAccessKeyOfItsOwn) {
     auto* item = window.findChild<QAction*>(QStringLiteral("mnuChart"));
     ASSERT_NE(item, nullptr);
@@ -646,6 +679,9 @@ TEST_F(ChartWindowTest, ExportPdfWritesTheReportOfTheChartInFront) {
     calculateWorkedBirth();
     ChartWindow* chart = openChart();
     ASSERT_NE(chart, nullptr);
+    // Another zone picked in the form afterwards is not the chart's until it is calculated.
+    button("cmdBack")->click();
+    list("cboTimeZone")->setCurrentIndex(list("cboTimeZone")->findText(QStringLiteral("Greenwich Mean Time,GMT,0.0")));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("report.pdf"));
     dialogs.fileAnswers = {path};
@@ -658,9 +694,10 @@ TEST_F(ChartWindowTest, ExportPdfWritesTheReportOfTheChartInFront) {
     process.start(tool, {path, QStringLiteral("-")});
     ASSERT_TRUE(process.waitForFinished(30000));
     const QString text = QString::fromUtf8(process.readAllStandardOutput());
-    for (const char* expected : {"Ada Lovelace", "Eastern Standard Time", "Ascendant 1°41′ Libra",
-                                 "Mars is in Libra Detriment"})
+    for (const char* expected : {"Ada Lovelace", "Eastern Standard Time (EST), UTC-5:00", "15:30 UT",
+                                 "Ascendant 1°41′ Libra", "Mars is in Libra Detriment"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+    EXPECT_FALSE(text.contains(QStringLiteral("Greenwich")));
 }
 
 }  // namespace

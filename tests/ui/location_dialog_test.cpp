@@ -216,6 +216,40 @@ TEST_F(LocationDialogTest, UsesTheSelectedRowOnlyAndOnlyOnce) {
     EXPECT_TRUE(DialogGone());
 }
 
+TEST_F(LocationDialogTest, AStateThatMatchesNoPlaceListsCandidatesWithNoneChosen) {
+    Search(Request("Springfield", "Ohio", "USA"), Springfields);
+    ASSERT_TRUE(dialog);
+    ASSERT_EQ(List()->topLevelItemCount(), 2);
+    EXPECT_EQ(List()->topLevelItem(0)->text(kState), QStringLiteral("Missouri"));
+    bool noted = false;
+    for (const QLabel* label : dialog->findChildren<QLabel*>())
+        noted = noted || label->text().startsWith(
+                             QStringLiteral("No place named \"Springfield\" in \"Ohio\", \"USA\" was found"));
+    EXPECT_TRUE(noted);
+    EXPECT_TRUE(List()->selectedItems().isEmpty());
+    EXPECT_FALSE(UseButton()->isEnabled());
+    testing::PressKey(List(), Qt::Key_Return);  // Enter searches the web, never uses a candidate
+    EXPECT_TRUE(used.empty());
+    EXPECT_EQ(dialogs.openedUrls.size(), 1u);
+
+    List()->setCurrentItem(List()->topLevelItem(1));  // a candidate the user picks is used
+    testing::PressKey(List(), Qt::Key_Return);
+    ASSERT_EQ(used.size(), 1u);
+    EXPECT_EQ(std::tie(used[0].latDeg, used[0].latMin), std::make_tuple(39, 48));
+}
+
+TEST_F(LocationDialogTest, TheFormsStateMatchesByNameOrPostalCode) {
+    for (const char* state : {"Illinois", "IL", "il"}) {
+        Search(Request("Springfield", state, "USA"), Springfields);
+        ASSERT_TRUE(dialog);
+        ASSERT_EQ(List()->topLevelItemCount(), 1) << state;
+        EXPECT_EQ(List()->topLevelItem(0)->text(kState), QStringLiteral("Illinois"));
+        EXPECT_TRUE(UseButton()->isEnabled());
+        dialog->close();
+        EXPECT_TRUE(DialogGone());
+    }
+}
+
 TEST_F(LocationDialogTest, NoPlaceFoundStillOffersTheWebSearch) {
     Search(Request("Atlantis", "Nowhere", "Ocean"), Springfields);
     ASSERT_TRUE(dialog);

@@ -237,6 +237,17 @@ TEST_F(WheelViewTest, ExportsThePictureAsPngAndSvg) {
     EXPECT_EQ(cusps, 12);
 }
 
+// The name offered is a plain file name: a birth's name with a path in it leads nowhere else.
+TEST_F(WheelViewTest, OffersAPlainFileNameWhateverTheBirthsName) {
+    view.setFileBaseName(QStringLiteral("../../../elsewhere/evil"));
+    view.exportPng();
+    view.setFileBaseName(QStringLiteral(" .. "));
+    view.exportSvg();
+    ASSERT_EQ(dialogs.fileRequests.size(), 2u);
+    EXPECT_EQ(dialogs.fileRequests[0].initialName, QStringLiteral("elsewhere-evil.png"));
+    EXPECT_EQ(dialogs.fileRequests[1].initialName, QStringLiteral("wheel.svg"));
+}
+
 TEST_F(WheelViewTest, ACancelledOrFailedExportWritesNothingAndAFailureIsShown) {
     view.exportPng();  // no answer queued: cancelled
     EXPECT_TRUE(dialogs.messages.empty());

@@ -53,7 +53,7 @@ void WriteLongPosition(const PositionParts& parts, std::string& out) {
     p = WriteSmall(p, parts.second);
     *p++ = '"';
     *p++ = ' ';
-    const char* abbreviation = SignAbbreviations.data() + 3 * parts.sign;
+    const char* abbreviation = kSignAbbreviations[static_cast<std::size_t>(parts.sign)].data();
     *p++ = abbreviation[0];
     *p++ = abbreviation[1];
     *p++ = abbreviation[2];
@@ -62,7 +62,7 @@ void WriteLongPosition(const PositionParts& parts, std::string& out) {
 
 // The same text ShortPosition makes of the long text of these pieces.
 void WriteShortPosition(const PositionParts& parts, std::string& out) {
-    const char* abbreviation = SignAbbreviations.data() + 3 * parts.sign;
+    const char* abbreviation = kSignAbbreviations[static_cast<std::size_t>(parts.sign)].data();
     const char text[9] = {static_cast<char>('0' + parts.degreeInSign / 10),
                           static_cast<char>('0' + parts.degreeInSign % 10),
                           ' ',

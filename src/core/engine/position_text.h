@@ -8,12 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "engine/zodiac_sign.h"
+
 namespace zodiara {
 
-// Sign s (0 Aries .. 11 Pisces) is characters 3s..3s+2.
-inline constexpr std::string_view SignAbbreviations = "AriTauGemCanLeoVirLibScoSagCapAquPis";
-inline constexpr std::size_t kSignCount = 12;
-static_assert(SignAbbreviations.size() == 3 * kSignCount);
 inline constexpr std::string_view kDegreeSign = "\xC2\xB0";  // U+00B0 in UTF-8
 
 // The numbers of a position text.

@@ -33,6 +33,12 @@ inline constexpr std::array<std::string_view, kSignCount> kSignFullNames = {
 inline constexpr std::array<std::string_view, kSignCount> kSignAbbreviations = {
     "Ari", "Tau", "Gem", "Can", "Leo", "Vir", "Lib", "Sco", "Sag", "Cap", "Aqu", "Pis"};
 
+static_assert([] {
+    for (const std::string_view abbreviation : kSignAbbreviations)
+        if (abbreviation.size() != 3) return false;
+    return true;
+}());
+
 constexpr std::string_view SignFullName(Sign sign) { return kSignFullNames[Index(sign)]; }
 constexpr std::string_view SignAbbreviation(Sign sign) { return kSignAbbreviations[Index(sign)]; }
 

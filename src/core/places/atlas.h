@@ -3,6 +3,7 @@
 // searched by city name without regard to accents or case. Texts are UTF-8.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,33 @@ struct Place {
     double longitude = 0;      // degrees, east positive
     std::string timeZone;      // IANA zone id, for example "America/New_York"
     std::uint32_t population = 0;
+    // The same names in the atlas's other languages (its English names and those of each
+    // language asked for), empty where they are the same: a search takes any of them.
+    std::vector<std::string> otherNames, otherStates, otherCountries;
+};
+
+// What a place search is given: a city, and any of its state, its country, or a region that
+// may be either (the second part of "City, Region"). Every part given must match.
+struct PlaceQuery {
+    std::string city;
+    std::string state;
+    std::string country;
+    std::string region;  // the state or the country
+};
+
+// "City", "City, Region" ("Paris, Texas", "Paris, France") or "City, State, Country", the parts
+// separated by commas and trimmed of blanks. Nothing for more parts or an empty one.
+std::optional<PlaceQuery> ParsePlaceText(std::string_view text);
+
+struct PlaceMatches {
+    // The places that match every part given: those named exactly as the city first (the
+    // first `exact` ones), then longer names that begin with it, each group by population.
+    std::vector<Place> places;
+    std::size_t exact = 0;
+    // When no place matches everything: the places the city names, those that match more of
+    // the other parts first, then by population; when the city names no place, the places
+    // whose names are one or two letters from it ("Pariss"), the nearest first.
+    std::vector<Place> candidates;
 };
 
 // The languages the desktop asks for, as a gettext language list ("de_DE.UTF-8", "fr:de"):
@@ -39,17 +67,20 @@ public:
     std::size_t size() const { return entries_.size(); }
 
     // Places whose name is the city, or begins with it as whole words ("Frankfurt" finds
-    // "Frankfurt am Main"); exact names first, each group by population, largest first.
-    // The state and the country then narrow the list where they match some of it; a state
-    // or country that matches none of it is ignored. An empty city finds nothing.
-    // The country may be its name, a whole-word part of it, its ISO code or a common short
-    // form ("USA", "UK").
+    // "Frankfurt am Main"), and whose state and country match each one given; names in any
+    // of the atlas's languages, without regard to accents or case. A state matches by its
+    // name or whole words of it ("Zurich" for "Canton of Zurich"); a US state also by its
+    // postal code ("TX"). A country matches by its name, whole words of it, its ISO code or a
+    // common short form ("USA", "UK"). An empty city finds nothing.
+    PlaceMatches find(const PlaceQuery& query) const;
+    // find({city, state, country}).places
     std::vector<Place> search(std::string_view city, std::string_view state, std::string_view country) const;
 
 private:
     struct Entry {
         Place place;
-        std::string key;  // the name folded for searching
+        // Folded for searching, in every language the atlas holds.
+        std::vector<std::string> names, states, countries;
     };
     std::vector<Entry> entries_;
 };

@@ -80,25 +80,17 @@ inline constexpr std::array<DignityPlacement, 44> kDignityPlacements{{
     {Body::Pluto, "Lib", Dignity::Fall, false},
 }};
 
-// Sign abbreviations with the full names the headlines use, in zodiac order.
+// Sign abbreviations with the full names the headlines use, in zodiac order: the names of
+// engine/zodiac_sign.h, paired for the reading's look-ups.
 struct SignName {
     std::string_view abbreviation;
     std::string_view fullName;
 };
 
-inline constexpr std::array<SignName, kSignCount> kSignNames{{
-    {"Ari", "Aries"},
-    {"Tau", "Taurus"},
-    {"Gem", "Gemini"},
-    {"Can", "Cancer"},
-    {"Leo", "Leo"},
-    {"Vir", "Virgo"},
-    {"Lib", "Libra"},
-    {"Sco", "Scorpio"},
-    {"Sag", "Sagittarius"},
-    {"Cap", "Capricorn"},
-    {"Aqu", "Aquarius"},
-    {"Pis", "Pisces"},
-}};
+inline constexpr std::array<SignName, kSignCount> kSignNames = [] {
+    std::array<SignName, kSignCount> names{};
+    for (std::size_t i = 0; i < kSignCount; ++i) names[i] = {kSignAbbreviations[i], kSignFullNames[i]};
+    return names;
+}();
 
 }  // namespace zodiara

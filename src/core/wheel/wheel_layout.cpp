@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "reading/chart_texts.h"
 #include "reading/dignity_table_data.h"
 
 namespace zodiara {
@@ -293,18 +294,6 @@ bool Overlap(const WheelBox& a, const WheelBox& b) {
 WheelPoint PointAt(const WheelLayout& layout, double longitudeDeg, double radiusPx) {
     const double angle = ScreenAngle(longitudeDeg, layout.ascendantDeg);
     return {layout.centre.x + radiusPx * std::cos(angle), layout.centre.y - radiusPx * std::sin(angle)};
-}
-
-std::string DegreeMinuteInSign(double longitudeDeg) {
-    const double inSign = std::fmod(Normalized(longitudeDeg), 30.0);
-    const int degree = std::clamp(static_cast<int>(std::floor(inSign)), 0, 29);
-    const int minute = std::clamp(static_cast<int>(std::floor((inSign - degree) * 60.0)), 0, 59);
-    return fmt::format("{}°{:02}′", degree, minute);
-}
-
-std::string_view SignNameOf(double longitudeDeg) {
-    const auto sign = static_cast<std::size_t>(std::floor(Normalized(longitudeDeg) / 30.0)) % 12;
-    return kSignNames[sign].fullName;
 }
 
 namespace {
@@ -620,7 +609,7 @@ WheelLayout LayOutWheel(const WheelChart& input, double sizePx) {
         const double cusp = chart.cuspsDeg[std::size_t(house - 1)];
         paint.Line(paint.At(cusp, aspectRadius), paint.At(cusp, kSignRingInner), kCuspStroke,
                    ColourRole::Cusp,
-                   fmt::format("Cusp of house {}, {} {}", house, DegreeMinuteInSign(cusp), SignNameOf(cusp)))
+                   fmt::format("Cusp of house {}, {}", house, ZodiacPlaceText(cusp)))
             .house = house;
         paint.Text(paint.At(numberPlaces[std::size_t(house - 1)], houseNumberRadius), fmt::format("{}", house),
                    FontRole::Label, houseFont, ColourRole::Cusp, fmt::format("House {}", house), kTextHalo);
@@ -630,11 +619,10 @@ WheelLayout LayOutWheel(const WheelChart& input, double sizePx) {
     for (const Aspect& aspect : chart.aspects) {
         const double a = chart.longitudesDeg[aspect.first];
         const double b = chart.longitudesDeg[aspect.second];
-        const int orbMinutes = static_cast<int>(std::floor(aspect.orbDeg * 60.0));
         paint.Line(paint.At(a, aspectRadius), paint.At(b, aspectRadius), kAspectStroke,
                    kAspectColours[static_cast<std::size_t>(aspect.kind)],
-                   fmt::format("{} {} {}, orb {}°{:02}′", BodyName(aspect.first), AspectName(aspect.kind),
-                               BodyName(aspect.second), orbMinutes / 60, orbMinutes % 60));
+                   fmt::format("{} {} {}, orb {}", BodyName(aspect.first), AspectName(aspect.kind),
+                               BodyName(aspect.second), OrbText(aspect.orbDeg)));
     }
 
     // The four angles, drawn through the whole wheel and labelled outside it.
@@ -651,7 +639,7 @@ WheelLayout LayOutWheel(const WheelChart& input, double sizePx) {
     double angleCircle = 0;
     for (const AngleMark& angle : angles) {
         const std::string description =
-            fmt::format("{} {} {}", angle.name, DegreeMinuteInSign(angle.longitude), SignNameOf(angle.longitude));
+            fmt::format("{} {}", angle.name, ZodiacPlaceText(angle.longitude));
         // Strong outside the body band, thin across it so that it hides no body's text.
         paint.Line(paint.At(angle.longitude, aspectRadius), paint.At(angle.longitude, kAngleLineOuter),
                    kCuspStroke, ColourRole::Angle, description);
@@ -701,9 +689,9 @@ WheelLayout LayOutWheel(const WheelChart& input, double sizePx) {
                                                   bounds);
         for (std::size_t i = 0; i < at.size(); ++i) {
             if (houseOf[i] == 0) continue;
-            paint.Text(paint.At(places[i], ring), DegreeMinuteInSign(at[i]), FontRole::Degree, cuspFont,
+            paint.Text(paint.At(places[i], ring), DegreeMinuteText(at[i]), FontRole::Degree, cuspFont,
                        ColourRole::Cusp,
-                       fmt::format("Cusp of house {}, {} {}", houseOf[i], DegreeMinuteInSign(at[i]), SignNameOf(at[i])));
+                       fmt::format("Cusp of house {}, {} {}", houseOf[i], DegreeMinuteText(at[i]), SignFullName(SignOf(at[i]))));
         }
     }
 
@@ -733,7 +721,7 @@ WheelLayout LayOutWheel(const WheelChart& input, double sizePx) {
         const double lon = trueDeg[item];
         const int row = rows.row[item];
         const double place = rows.place[item];
-        const std::string degreeMinute = DegreeMinuteInSign(lon);
+        const std::string degreeMinute = DegreeMinuteText(lon);
         const bool isBody = item < kBodyCount;
         const Body body = isBody ? kBodies[item] : Body::Sun;
         const WheelMark mark = isBody ? WheelMark::NorthNode : marks[item - kBodyCount];
@@ -745,7 +733,7 @@ WheelLayout LayOutWheel(const WheelChart& input, double sizePx) {
         out.symbolCentre = paint.At(place, RowGlyphRadius(band, row));
         const int house = isBody ? chart.houses[body] : chart.markHouses[mark];
         out.title = fmt::format("{} {} {}{}", isBody ? BodyName(body) : kMarkLooks[mark].name, degreeMinute,
-                                SignNameOf(lon), retrograde ? fmt::format(" {}", kRetrograde) : "");
+                                SignFullName(SignOf(lon)), retrograde ? fmt::format(" {}", kRetrograde) : "");
         if (house >= 1 && house <= 12) out.title += fmt::format(", house {}", house);
 
         tag(paint.Text(out.symbolCentre, std::string(isBody ? kBodyGlyphs[body] : kMarkLooks[mark].glyph),

@@ -153,9 +153,4 @@ WheelLayout LayOutWheel(const WheelChart& chart, double sizePx);
 // The point at `longitudeDeg` on the circle of `radiusPx` about the layout's centre.
 WheelPoint PointAt(const WheelLayout& layout, double longitudeDeg, double radiusPx);
 
-// "23°33′": degree and minute within the sign, truncated.
-std::string DegreeMinuteInSign(double longitudeDeg);
-// "Cancer": the sign a longitude is in.
-std::string_view SignNameOf(double longitudeDeg);
-
 }  // namespace zodiara

@@ -1,4 +1,4 @@
-#include "json_writer.h"
+#include "run/json_writer.h"
 
 #include <algorithm>
 #include <array>
@@ -7,9 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "output.h"
-
-namespace zodiara::cli {
+namespace zodiara {
 namespace {
 
 // Whole numbers below 10^15 are written as nlohmann writes them, the integer and ".0",
@@ -105,4 +103,53 @@ void JsonWriter::Piece(std::string_view piece) {
     }
 }
 
-}  // namespace zodiara::cli
+std::string JsonString(std::string_view text) {
+    return nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::string IndentedJson(std::string_view line) {
+    constexpr std::string_view kIndent = "  ";
+    std::string out;
+    out.reserve(line.size() * 2);
+    std::size_t depth = 0;
+    const auto newLine = [&] {
+        out += '\n';
+        for (std::size_t i = 0; i < depth; ++i) out += kIndent;
+    };
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        switch (c) {
+            case '"': {  // a string as it is, escapes and all
+                const std::size_t start = i++;
+                while (i < line.size() && line[i] != '"') i += line[i] == '\\' ? 2 : 1;
+                out.append(line.substr(start, i - start + 1));
+                break;
+            }
+            case '{':
+            case '[':
+                out += c;
+                if (i + 1 < line.size() && (line[i + 1] == '}' || line[i + 1] == ']')) {
+                    out += line[++i];
+                } else {
+                    ++depth;
+                    newLine();
+                }
+                break;
+            case '}':
+            case ']':
+                if (depth > 0) --depth;
+                newLine();
+                out += c;
+                break;
+            case ',':
+                out += c;
+                newLine();
+                break;
+            case ':': out += ": "; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace zodiara

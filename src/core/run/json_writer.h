@@ -23,7 +23,7 @@
 #include <string>
 #include <string_view>
 
-namespace zodiara::cli {
+namespace zodiara {
 
 class JsonWriter {
     // Where a value goes: after a key in an object, or on its own (the key is null).
@@ -177,4 +177,12 @@ private:
     bool needsComma_ = false;  // a value was written at the current level
 };
 
-}  // namespace zodiara::cli
+// The text as a JSON string, quotes included; invalid UTF-8 is replaced.
+std::string JsonString(std::string_view text);
+
+// A line the writer wrote laid out over several lines, as nlohmann's dump(2) lays out the same
+// document: each member and each value of an array on a line of its own, indented by two
+// blanks a level, ": " after a key, and an empty object or array as "{}" or "[]".
+std::string IndentedJson(std::string_view line);
+
+}  // namespace zodiara
