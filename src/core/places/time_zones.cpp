@@ -17,6 +17,7 @@ using hh_mm_ss_of_ptz = hh_mm_ss<Duration>;
 #include <chrono>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <string_view>
 #include <iterator>
@@ -92,6 +93,33 @@ date::local_info InfoAt(const date::time_zone& tz, date::local_seconds when) {
     if (when.time_since_epoch() > last.begin.time_since_epoch() + date::days{1})
         if (const auto& rule = FooterRule(tz.name())) return rule->get_info(when);
     return tz.get_info(when);
+}
+
+// The same for an instant of Universal Time.
+date::sys_info SysInfoAt(const date::time_zone& tz, date::sys_seconds when) {
+    const date::sys_info last = tz.get_info(date::sys_days{date::year{9999} / 1 / 1});
+    if (when > last.begin + date::days{1})
+        if (const auto& rule = FooterRule(tz.name())) return rule->get_info(when);
+    return tz.get_info(when);
+}
+
+// The zone a path into the zoneinfo folder names ("/usr/share/zoneinfo/Europe/Paris"), or the
+// text itself.
+std::string ZoneFromPath(std::string text) {
+    if (!text.empty() && text.front() == ':') text.erase(0, 1);
+    constexpr std::string_view kMarker = "zoneinfo/";
+    if (const auto at = text.rfind(kMarker); at != std::string::npos) text.erase(0, at + kMarker.size());
+    return text;
+}
+
+bool IsKnownZone(const std::string& zone) {
+    if (zone.empty()) return false;
+    try {
+        (void)date::locate_zone(zone);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 bool StartsWithUtc(std::string_view text) {
@@ -221,6 +249,67 @@ std::string FormatUtcOffsetSeconds(int offsetSeconds) {
 std::string FormatUtcOffset(int offsetMinutes) {
     const int magnitude = std::abs(offsetMinutes);
     return fmt::format("UTC{}{}:{:02}", offsetMinutes < 0 ? '-' : '+', magnitude / 60, magnitude % 60);
+}
+
+Result<std::string> SystemZoneName() {
+    try {
+        (void)date::get_tzdb();
+    } catch (const std::exception& e) {
+        return Error{
+            fmt::format("the system's time-zone database could not be read (is tzdata installed?): {}", e.what())};
+    }
+    if (const char* tz = std::getenv("TZ"); tz != nullptr && *tz != '\0') {
+        const std::string zone = ZoneFromPath(tz);
+        if (IsKnownZone(zone)) return zone;
+        return Error{fmt::format("TZ=\"{}\" names no time zone of the system's database (expected a name such as "
+                                 "America/New_York)",
+                                 tz)};
+    }
+    std::error_code failed;
+    const std::filesystem::path link = std::filesystem::read_symlink("/etc/localtime", failed);
+    if (!failed) {
+        const std::string zone = ZoneFromPath(link.string());
+        if (IsKnownZone(zone)) return zone;
+    }
+    std::ifstream file("/etc/timezone");
+    std::string line;
+    if (file && std::getline(file, line) && IsKnownZone(line)) return line;
+    return Error{"the system's time zone could not be found (neither TZ, /etc/localtime nor /etc/timezone names "
+                 "one); set TZ to a zone such as America/New_York"};
+}
+
+Result<ZoneReading> ReadClockInZone(std::string_view zone, long long unixSeconds) {
+    try {
+        (void)date::get_tzdb();
+    } catch (const std::exception& e) {
+        return Error{
+            fmt::format("the system's time-zone database could not be read (is tzdata installed?): {}", e.what())};
+    }
+    const date::time_zone* tz = nullptr;
+    try {
+        tz = date::locate_zone(zone);
+    } catch (const std::exception&) {
+        return Error{fmt::format("unknown time zone \"{}\" (expected a name such as America/New_York)", zone)};
+    }
+    const date::sys_seconds instant{std::chrono::seconds{unixSeconds}};
+    date::sys_info info;
+    try {
+        info = SysInfoAt(*tz, instant);
+    } catch (const std::exception& e) {
+        return Error{fmt::format("time zone {}: {}", zone, e.what())};
+    }
+    const auto local = instant + info.offset;
+    const auto day = date::floor<date::days>(local);
+    const date::year_month_day ymd{day};
+    const date::hh_mm_ss<std::chrono::seconds> time(local - day);
+    ZoneReading reading;
+    reading.local = {static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
+                     static_cast<int>(static_cast<unsigned>(ymd.day())), static_cast<int>(time.hours().count()),
+                     static_cast<int>(time.minutes().count())};
+    reading.offsetSeconds = static_cast<int>(info.offset.count());
+    const Result<ZoneOffset> first = OffsetInZone(zone, reading.local);
+    reading.secondOccurrence = first && first->offsetSeconds != reading.offsetSeconds;
+    return reading;
 }
 
 }  // namespace zodiara::places

@@ -49,6 +49,24 @@ Result<int> ParseFixedOffset(std::string_view text);
 // "UTC-4:00", "UTC+5:45", "UTC+0:00".
 std::string FormatUtcOffset(int offsetMinutes);
 
+// The IANA zone of the system's clock: the TZ variable when it names a zone of the database
+// (a leading ":" or the zoneinfo folder before it allowed), otherwise the zone /etc/localtime
+// links to, otherwise the one /etc/timezone names. An error when none names a known zone.
+Result<std::string> SystemZoneName();
+
+// An instant on the clock of IANA zone `zone`: the local date and time (the seconds dropped)
+// and the offset in force then.
+struct ZoneReading {
+    LocalDateTime local;
+    int offsetSeconds = 0;  // east of Universal Time, daylight saving included
+    // The local time occurred twice that day and this is its second occurrence, which
+    // OffsetInZone does not give (it answers with the first).
+    bool secondOccurrence = false;
+};
+
+// The instant is given in seconds from 1970-01-01 00:00 UT. Errors as OffsetInZone.
+Result<ZoneReading> ReadClockInZone(std::string_view zone, long long unixSeconds);
+
 // The version of the system's time-zone database that OffsetInZone reads ("2025b"), or
 // "unknown" when the database cannot be read or does not say.
 std::string TimeZoneDataVersion();
