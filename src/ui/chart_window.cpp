@@ -315,10 +315,15 @@ void ChartWindow::showDetails() {
     model_->setDetails(details_, judgement_);
     // The accidental columns only where there are accidental dignities: the line under the
     // table says why there are none.
+    const bool accidental = judgement_ && judgement_->accidental;
+    const bool columnsChange = table_->isColumnHidden(DignityTableModel::AccidentalColumn) == accidental;
     for (const int column : {DignityTableModel::AccidentalColumn, DignityTableModel::AccidentalScoreColumn,
                              DignityTableModel::StrengthColumn}) {
-        table_->setColumnHidden(column, !(judgement_ && judgement_->accidental));
+        table_->setColumnHidden(column, !accidental);
     }
+    // The table grew or shrank by them: the wheel gives up or takes back the room, as on the
+    // window's first showing.
+    if (columnsChange && sizeRestored_ && wheel_ && isVisible()) shareWidth();
 
     // Without details nothing of the chart is shown, the wheel included: a table or a wheel
     // of the chart before would pass for this one.
