@@ -103,9 +103,9 @@ void MainWindow::createMenus() {
     QMenu* fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
     fileMenu->setObjectName(QStringLiteral("mnuFile"));
     fileMenu->addAction(calculateAction);
-    fileMenu->addAction(momentAction);
     fileMenu->addAction(preciseAction_);
     fileMenu->addAction(chartAction_);
+    fileMenu->addAction(momentAction);
     fileMenu->addSeparator()->setObjectName(QStringLiteral("mnuFileSep"));
     fileMenu->addAction(exitAction);
 

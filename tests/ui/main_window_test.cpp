@@ -294,7 +294,7 @@ TEST_F(MainWindowTest, MenusHoldEveryItem) {
     for (QAction* a : help->actions()) helpItems << a->objectName();
     for (QAction* a : bar->actions()) topItems << (a->menu() ? a->menu()->objectName() : a->objectName());
     EXPECT_EQ(fileItems,
-              (QStringList{"mnuCalculate", "mnuChartOfThisMoment", "mnuPrecise", "mnuChart", "mnuFileSep", "mnuExit"}));
+              (QStringList{"mnuCalculate", "mnuPrecise", "mnuChart", "mnuChartOfThisMoment", "mnuFileSep", "mnuExit"}));
     EXPECT_EQ(helpItems, (QStringList{"mnuOnline", "mnuVisit", "mnuHelpSep1", "mnuUpdate", "mnuHelpSep2", "mnuAbout"}));
     EXPECT_EQ(topItems, (QStringList{"mnuFile", "mnuHelp", "mnuDonate"}));
     auto* makeMoney = window.findChild<QAction*>(QStringLiteral("mnuMakeMoney"));
