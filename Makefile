@@ -62,6 +62,8 @@ bench: all
 	$(BUILD)/bin/wheel_paint_bench
 	PYTHONPATH=$(BUILD)/python /usr/bin/python3 bench/python_charts_bench.py $(BUILD)/bin/zodiara-cli
 	bench/window_startup.sh $(BUILD)/bin 10
+	bench/cli_startup.sh $(BUILD)/bin
+	bench/batch_threads.sh $(BUILD)/bin
 
 # The Debian package, built on its own with Debian's hardening flags and without the tests:
 # $(PACKAGE_BUILD)/zodiara_<version>_<arch>.deb.
@@ -71,6 +73,7 @@ package:
 	@cmake -S . -B $(PACKAGE_BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=None \
 	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
 	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
+	  -DCMAKE_MODULE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
 	  -DCMAKE_STRIP=$(CURDIR)/scripts/strip-binary \
 	  -DZODIARA_WITH_TESTS=OFF -DZODIARA_WITH_BENCH=OFF -DZODIARA_MAN_PAGES=ON >/dev/null
 	cmake --build $(PACKAGE_BUILD) -j $(JOBS)

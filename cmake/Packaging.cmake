@@ -100,7 +100,7 @@ add_custom_target(changelog ALL DEPENDS ${zodiara_generated}/changelog.gz)
 install(FILES ${zodiara_generated}/changelog.gz DESTINATION ${ZODIARA_DOC_DIR})
 
 # Everything the installation takes from the build, for installing without building the tests.
-add_custom_target(installables DEPENDS zodiara-cli changelog)
+add_custom_target(installables DEPENDS zodiara-cli zodiara_atlas changelog)
 if(ZODIARA_WITH_UI)
   add_dependencies(installables zodiara)
 endif()

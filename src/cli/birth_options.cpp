@@ -125,6 +125,7 @@ Result<places::Place> LookUpPlace(const std::string& option, const std::string& 
         return Error{fmt::format("{}: expected \"City\", \"City, State\", \"City, Country\" or "
                                  "\"City, State, Country\", not \"{}\"",
                                  option, text)};
+    if (atlas.isEmpty() && !atlas.problem().empty()) return Error{fmt::format("{}: {}", option, atlas.problem())};
     if (atlas.isEmpty())
         return Error{fmt::format("{}: the atlas has no places (is the geonames library's data installed?)", option)};
     const places::PlaceMatches found = atlas.find(*query);

@@ -27,7 +27,7 @@ Result<ChartDetails> BoundaryDetails() {
     PerBody<double> longitudes;
     for (const Body body : kBodies) longitudes[body] = state.Longitude(body);
     for (std::size_t i = 0; i < kBoundaryLongitudes.size(); ++i) longitudes[kBodies[i]] = kBoundaryLongitudes[i].longitudeDeg;
-    return ComputeChartDetails(state.birth, longitudes, HouseSystem::WholeSign, Engine::Defined);
+    return ComputeChartDetails(state.birth, *state.moment, longitudes, HouseSystem::WholeSign, Engine::Defined);
 }
 
 TEST(ChartText, TheTableShowsTheBoundaryLongitudesCutOff) {
@@ -37,7 +37,7 @@ TEST(ChartText, TheTableShowsTheBoundaryLongitudesCutOff) {
     std::string line;
     std::getline(text, line);
     std::getline(text, line);
-    EXPECT_EQ(line, "Body     Sign        Degree House  Dom Exa Trip  Term Face Det Fall Per  Score");
+    EXPECT_EQ(line, "Body     Sign        Degree House  Dom Exa Trip   Term Face Det Fall Per  Score");
     for (std::size_t i = 0; i < kBoundaryLongitudes.size(); ++i) {
         const auto& b = kBoundaryLongitudes[i];
         do {

@@ -86,6 +86,7 @@ TEST(ChartDetails, AtThePolesEverythingButTheHouses) {
         state.birth.LatDeg = static_cast<std::int16_t>(c.latDeg);
         state.birth.LatMin = static_cast<std::int16_t>(c.latMin);
         state.birth.IsNorth = c.north ? kTrue : kFalse;
+        state.moment->latitudeDeg = (c.north ? 1 : -1) * (c.latDeg + c.latMin / 60.0);
         const Result<ChartDetails> details = ComputeChartDetails(state, HouseSystem::Placidus, Engine::Defined);
         ASSERT_TRUE(details) << details.error().message;
         EXPECT_EQ(details->houses.has_value(), c.houses);
@@ -104,7 +105,45 @@ TEST(ChartDetails, AtThePolesEverythingButTheHouses) {
     ChartState beyond = worked;
     beyond.birth.LatDeg = 90;
     beyond.birth.LatMin = 1;
+    beyond.moment->latitudeDeg = 90 + 1 / 60.0;
     EXPECT_FALSE(ComputeChartDetails(beyond, HouseSystem::Placidus, Engine::Defined));
+}
+
+// Within the polar circles the half of the ecliptic over the Midheaven may lie below the
+// horizon, so the sect follows the Sun's own altitude. The Sun's altitudes in the comments are
+// 90° - latitude + declination at its upper or lower culmination (the Sun near 27° Gemini has a
+// declination of +23.4°, near 27° Sagittarius -23.4°), each far from the horizon.
+TEST(ChartDetails, TheSectFollowsTheSunsAltitudeWithinThePolarCircles) {
+    struct Case {
+        const char* what;
+        int year, month, day, hour, minute;  // Universal Time
+        double latitudeDeg, longitudeDeg, sunDeg;
+        Sect sect;
+    };
+    const Case cases[] = {
+        // 83°25'N at 02:17 UT (local midnight): the midnight Sun, 16.8° up at lower culmination.
+        {"the midnight Sun", 1999, 6, 19, 2, 17, 83 + 25 / 60.0, -(7 + 19 / 60.0), 87.4, Sect::Day},
+        // The same place at local noon in December: the polar night, 16.8° down at upper culmination.
+        {"the polar night at noon", 1999, 12, 19, 12, 29, 83 + 25 / 60.0, -(7 + 19 / 60.0), 267.4, Sect::Night},
+        // New York at 14:30 UT (10:30 local) in July: up, as the ecliptic's halves say too.
+        {"a morning in New York", 1980, 7, 15, 14, 30, 40 + 43 / 60.0, -74.0, 113.2, Sect::Day},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Moment moment;
+        moment.jdUt = JulianDayUt(c.year, c.month, c.day, c.hour, c.minute);
+        moment.latitudeDeg = c.latitudeDeg;
+        moment.longitudeDeg = c.longitudeDeg;
+        PerBody<double> longitudes{};
+        for (const Body body : kBodies) longitudes[body] = 10.0 * static_cast<int>(Index(body));
+        longitudes[Body::Sun] = c.sunDeg;
+        for (const HouseSystem system : {HouseSystem::Placidus, HouseSystem::Regiomontanus, HouseSystem::WholeSign}) {
+            const Result<ChartDetails> details =
+                ComputeChartDetails(BirthData{}, moment, longitudes, system, Engine::Precise);
+            ASSERT_TRUE(details) << details.error().message;
+            EXPECT_EQ(details->sect, c.sect) << HouseSystemName(system);
+        }
+    }
 }
 
 TEST(ChartDetails, APlaceWithoutHousesIsAnError) {

@@ -1,14 +1,13 @@
 #include "places/atlas.h"
 
-#include <geonames.h>
 #include <libintl.h>
-#include <locale.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <utility>
 
+#include "places/atlas_module.h"
 #include "places/country_aliases_data.h"
 #include "places/message_catalog.h"
 #include "places/search_fold.h"
@@ -18,10 +17,6 @@ namespace zodiara::places {
 namespace {
 
 constexpr const char* kGeonamesDomain = "geonames";  // the library's gettext domain
-// The library's records: geonames id, name, first-level division code, state name, country
-// code, country name, zone, population, latitude, longitude. Its translations are keyed by
-// the geonames id (the name), "CC.division" (the state) and the country code (the country).
-constexpr const char* kCityRecordType = "(sssssssudd)";
 
 // Whether `words` occurs in `text` as a run of whole words; both are folded keys.
 bool ContainsWords(const std::string& text, const std::string& words) {
@@ -89,38 +84,6 @@ std::vector<std::string> Keys(const std::string& name, const std::vector<std::st
     return unique;
 }
 
-struct CityDeleter {
-    void operator()(GeonamesCity* city) const { geonames_city_free(city); }
-};
-
-std::string Text(const gchar* text) { return text ? std::string(text) : std::string(); }
-
-std::string Child(GeonamesCity* city, gsize index) {
-    const gchar* text = nullptr;
-    g_variant_get_child(city, index, "&s", &text);
-    return Text(text);
-}
-
-// Runs the library's lookups on this thread in the C locale, so that they give the atlas's
-// own names whatever the process's locale and LANGUAGE say.
-class CLocaleOnThisThread {
-public:
-    CLocaleOnThisThread() : locale_(newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr))) {
-        if (locale_) previous_ = uselocale(locale_);
-    }
-    ~CLocaleOnThisThread() {
-        if (!locale_) return;
-        uselocale(previous_);
-        freelocale(locale_);
-    }
-    CLocaleOnThisThread(const CLocaleOnThisThread&) = delete;
-    CLocaleOnThisThread& operator=(const CLocaleOnThisThread&) = delete;
-
-private:
-    locale_t locale_;
-    locale_t previous_ = nullptr;
-};
-
 class Translator {
 public:
     explicit Translator(std::string_view language) {
@@ -174,26 +137,21 @@ Atlas::Atlas(std::vector<Place> places) {
 }
 
 Atlas Atlas::FromGeonames(std::string_view language) {
+    const auto& module = AtlasModule();
+    if (!module) {
+        Atlas atlas;
+        atlas.problem_ = module.error().message;
+        return atlas;
+    }
+    std::vector<CityRecord> cities = (*module)->readCities();
     const Translator translator(language);
-    const CLocaleOnThisThread originals;
-    const gint count = geonames_get_n_cities();
     std::vector<Place> places;
-    if (count > 0) places.reserve(static_cast<std::size_t>(count));
-    for (gint i = 0; i < count; ++i) {
-        const std::unique_ptr<GeonamesCity, CityDeleter> city(geonames_get_city(i));
-        if (!city) continue;
-        Place place;
-        place.name = Text(geonames_city_get_name(city.get()));
-        place.state = Text(geonames_city_get_state(city.get()));
-        place.country = Text(geonames_city_get_country(city.get()));
-        place.countryCode = Text(geonames_city_get_country_code(city.get()));
-        place.timeZone = Text(geonames_city_get_timezone(city.get()));
-        place.latitude = geonames_city_get_latitude(city.get());
-        place.longitude = geonames_city_get_longitude(city.get());
-        place.population = geonames_city_get_population(city.get());
-        if (translator.active() && g_variant_is_of_type(city.get(), G_VARIANT_TYPE(kCityRecordType))) {
-            translator.apply(Child(city.get(), 0), place.name, place.otherNames);
-            translator.apply(place.countryCode + "." + Child(city.get(), 2), place.state, place.otherStates);
+    places.reserve(cities.size());
+    for (auto& city : cities) {
+        Place& place = city.place;
+        if (translator.active() && !city.nameKey.empty()) {
+            translator.apply(city.nameKey, place.name, place.otherNames);
+            translator.apply(city.stateKey, place.state, place.otherStates);
             translator.apply(place.countryCode, place.country, place.otherCountries);
         }
         places.push_back(std::move(place));

@@ -60,10 +60,13 @@ public:
 
     // Every place of the geonames library, with names, states and countries in `language`
     // (a gettext language list; "", "C" or "en" for the atlas's English names) where the
-    // library has a translation. An empty atlas when the library has no places.
+    // library has a translation. An empty atlas when the library has no places, or when the
+    // atlas module can't be loaded (problem() then says why).
     static Atlas FromGeonames(std::string_view language = LanguageFromEnvironment());
 
     bool isEmpty() const { return entries_.empty(); }
+    // Why an empty atlas could not be read, ready to show; empty otherwise.
+    const std::string& problem() const { return problem_; }
     std::size_t size() const { return entries_.size(); }
 
     // Places whose name is the city, or begins with it as whole words ("Frankfurt" finds
@@ -83,6 +86,7 @@ private:
         std::vector<std::string> names, states, countries;
     };
     std::vector<Entry> entries_;
+    std::string problem_;
 };
 
 }  // namespace zodiara::places

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/horizon.h"
 #include "engine/precise.h"
 #include "engine/sign_doubt.h"
 
@@ -13,6 +14,9 @@ namespace {
 constexpr double kMinutesPerDegree = 60.0;
 constexpr const char* kNoUniversalTime = "The birth's date or time does not exist in Universal Time.";
 constexpr double kPoleLatitudeDeg = 90.0;
+// Below this latitude the Midheaven never sets: 90° less the largest obliquity of the
+// ecliptic (23.45°), rounded down.
+constexpr double kMidheavenAlwaysUpBelowLatitudeDeg = 66.0;
 constexpr double kMaxLongitudeDeg = 180.0;
 
 double SignedDegrees(std::int16_t degrees, std::int16_t minutes, bool positive) {
@@ -42,8 +46,16 @@ Result<ChartDetails> ComputeChartDetails(const BirthData& birth, const Moment& m
     ChartDetails& details = *result;
     details.longitudesDeg = longitudesDeg;
     details.houses = houses;
-    details.sect = houses ? SectOf(longitudesDeg[Body::Sun], houses->ascendantDeg)
-                          : SectAtPole(longitudesDeg[Body::Sun], moment.latitudeDeg > 0);
+    // Outside the polar circles the Midheaven is always above the horizon, so the Sun is up
+    // when it stands in the half of the ecliptic from the Descendant over the Midheaven to the
+    // Ascendant. Within them (and at the poles, which have no Ascendant) that half may lie
+    // below the horizon: the Sun's own altitude tells (the midnight Sun is a day chart).
+    details.sect = houses && std::fabs(moment.latitudeDeg) < kMidheavenAlwaysUpBelowLatitudeDeg
+                       ? SectOf(longitudesDeg[Body::Sun], houses->ascendantDeg)
+                       : (EclipticPointAltitudeDeg(longitudesDeg[Body::Sun], moment.jdUt, moment.latitudeDeg,
+                                                   moment.longitudeDeg) > 0.0
+                              ? Sect::Day
+                              : Sect::Night);
     details.dignities = DignityTable(longitudesDeg, details.sect);
     if (houses) {
         for (const Body body : kBodies) details.house[body] = HouseOf(longitudesDeg[body], houses->cuspsDeg);

@@ -76,9 +76,12 @@ void HouseCell(std::string& out, ChartValues chart, Body body) {
     if (const ChartDetails* details = chart.details; details && details->house[body] != 0)
         out = std::to_string(details->house[body]);
 }
-// "-" where there are no houses (at the poles).
+// "-" where there are no houses (at the poles); the window leaves the cell empty.
 std::string HouseText(const ChartDetails& details, Body body) {
     return details.house[body] != 0 ? std::to_string(details.house[body]) : "-";
+}
+std::string HouseDisplay(const ChartDetails& details, Body body) {
+    return details.house[body] != 0 ? std::to_string(details.house[body]) : std::string();
 }
 
 // The parts of "essential": a flag with the points it scores when held.
@@ -227,7 +230,7 @@ constexpr std::array kBodyFieldTable = {
               DegreeText, DegreeText, {}},
     BodyField{"dignity", "dignity", "", "", 0, Align::Left, Align::Left, "", kChart, DignityJson, DignityCell, nullptr, nullptr, {}},
     BodyField{"house", "house", "House", "House", 6, Align::Right, Align::Centre, "The house the body stands in", kDetails, HouseJson, HouseCell,
-              HouseText, HouseText, {}},
+              HouseText, HouseDisplay, {}},
     BodyField{"essential", "", "", "", 0, Align::Left, Align::Left, "", kDetails, EssentialJson, nullptr, nullptr, nullptr, kEssentialParts},
     BodyField{"precise_sign", "", "Note", "", 0, Align::Left, Align::Left, "The sign the precise engine gives, where it differs", kDetails,
               PreciseSignJson, nullptr, PreciseSignText, PreciseSignText, {}},
