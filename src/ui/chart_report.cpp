@@ -18,6 +18,7 @@
 #include <fmt/format.h>
 
 #include "birth_clock_text.h"
+#include "chart_texts.h"
 #include "dialogs.h"
 #include "engine/houses.h"
 #include "reading/chart_texts.h"
@@ -40,7 +41,7 @@ QString Html(const std::string& text) { return QString::fromStdString(text).toHt
 QString Html(std::string_view text) { return Html(std::string(text)); }
 
 QString Place(double longitudeDeg) {
-    return QString::fromStdString(ZodiacPlaceText(longitudeDeg));
+    return QString::fromStdString(zodiara::ZodiacPlaceText(longitudeDeg));
 }
 
 QString BirthLines(const ChartReportContent& content) {
@@ -77,7 +78,7 @@ QString HeaderHtml(const ChartReportContent& content) {
            BirthLines(content);
 }
 
-QString DetailsHtml(const ChartDetails& d) {
+QString DetailsHtml(const ChartDetails& d, const std::optional<Judgement>& judgement, Engine engine) {
     // The body and its house as the chart's fields show them.
     const BodyField& name = *FindBodyField("name");
     const BodyField& house = *FindBodyField("house");
@@ -88,8 +89,14 @@ QString DetailsHtml(const ChartDetails& d) {
                        .arg(Html(name.heading), Html(house.heading));
     for (Body body : kBodies) {
         html += QStringLiteral("<tr><td>%1</td><td>%2</td><td align=\"center\">%3</td><td>%4</td></tr>")
-                    .arg(Html(name.display(d, body)), Place(d.longitudesDeg[body]).toHtmlEscaped(),
-                         Html(house.display(d, body)), Html(DignityNote(d, body)));
+                    .arg(Html(name.display(d, body)),
+                         (Place(d.longitudesDeg[body]) +
+                          (judgement && IsRetrograde(*judgement, body) ? QStringLiteral(" \u211E") : QString()))
+                             .toHtmlEscaped(),
+                         Html(house.display(d, body)),
+                         Html(judgement && !AccidentalNote(*judgement, body).empty()
+                                  ? DignityNote(d, body) + "; " + AccidentalNote(*judgement, body)
+                                  : DignityNote(d, body)));
     }
     html += QStringLiteral("</table>");
     if (d.houses) {
@@ -111,6 +118,13 @@ QString DetailsHtml(const ChartDetails& d) {
                                            ReceptionKindName(r.kind)));
         }
         html += QStringLiteral("<p>Mutual receptions: %1.</p>").arg(receptions.join(QStringLiteral("; ")));
+    }
+    if (judgement) {
+        QStringList lines;
+        for (const FactLine& line : JudgementLines(d, *judgement, engine)) {
+            lines << QStringLiteral("%1: %2").arg(line.label.toHtmlEscaped(), line.value.toHtmlEscaped());
+        }
+        html += QStringLiteral("<h2>Judgement</h2><p>") + lines.join(QStringLiteral("<br>")) + QStringLiteral("</p>");
     }
     if (!d.aspects.empty()) {
         // The line each kind has on the wheel, so that a print without colour still tells them apart.
@@ -275,7 +289,8 @@ void RenderChartReport(QPagedPaintDevice& device, const ChartReportContent& cont
     const double keyReserve = page.height() * 0.05;
     const double wheelSize = std::min(page.width(), page.height() - headerHeight - keyReserve);
     if (content.details.houses) {  // at a pole there are no angles to draw the wheel on
-        const WheelLayout layout = LayOutWheel(WheelChartOf(content.details), wheelSize);
+        const WheelLayout layout = LayOutWheel(
+            content.judgement ? WheelChartOf(content.details, *content.judgement) : WheelChartOf(content.details), wheelSize);
         painter.save();
         painter.translate((page.width() - wheelSize) / 2, headerHeight);
         PaintWheel(painter, layout, WheelPaintOptions{WheelBackground::Light, true});
@@ -286,7 +301,8 @@ void RenderChartReport(QPagedPaintDevice& device, const ChartReportContent& cont
     // Then the table and the reading, flowing over as many pages as they need.
     QTextDocument body;
     Prepare(body, device, page);
-    body.setHtml(DetailsHtml(content.details) + (content.reading ? ReadingIntroHtml() : QString()));
+    body.setHtml(DetailsHtml(content.details, content.judgement, content.engine) +
+                 (content.reading ? ReadingIntroHtml() : QString()));
     if (content.reading) AppendReading(body, *content.reading);
     SplitParagraphsAtPageBreaks(body, page.height());
     const int pages = body.pageCount();

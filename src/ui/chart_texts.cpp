@@ -85,4 +85,68 @@ QString ChartHeadingText(const zodiara::BirthData& birth, zodiara::Engine engine
     return parts.join(QStringLiteral(" · "));
 }
 
+namespace {
+
+// "1°10′ Virgo (151.175300°), house 12", the house left out where there are none.
+QString PlaceWithHouse(const zodiara::ChartDetails& details, double longitudeDeg) {
+    QString text = AngleText(longitudeDeg);
+    if (const auto& houses = details.houses) {
+        text += QStringLiteral(", house %1").arg(zodiara::HouseOf(longitudeDeg, houses->cuspsDeg));
+    }
+    return text;
+}
+
+QString BodyText(zodiara::Body body) { return FromView(zodiara::BodyName(body)); }
+
+}  // namespace
+
+QList<FactLine> JudgementLines(const zodiara::ChartDetails& details, const zodiara::Judgement& judgement,
+                               zodiara::Engine engine) {
+    QList<FactLine> lines;
+    const QString noHouses = FromView(zodiara::kNoHousesAtThePoles);
+    if (!judgement.accidental) {
+        lines.push_back({QStringLiteral("Accidental dignities"),
+                         engine == zodiara::Engine::Defined ? QString::fromUtf8(zodiara::kAccidentalNeedPrecise)
+                                                            : noHouses});
+    }
+    lines.push_back({QStringLiteral("North Node"), PlaceWithHouse(details, judgement.nodes.northDeg)});
+    lines.push_back({QStringLiteral("South Node"), PlaceWithHouse(details, judgement.nodes.southDeg)});
+    lines.push_back({QStringLiteral("Lot of Fortune"),
+                     judgement.lots ? PlaceWithHouse(details, judgement.lots->fortuneDeg) : noHouses});
+    lines.push_back({QStringLiteral("Lot of Spirit"),
+                     judgement.lots ? PlaceWithHouse(details, judgement.lots->spiritDeg) : noHouses});
+    const zodiara::SyzygyDetails& syzygy = judgement.syzygy;
+    const zodiara::ClockReading& at = syzygy.local;
+    const bool knownMonth = at.month >= 1 && at.month <= zodiara::kMonthCount;
+    lines.push_back({QStringLiteral("Prenatal syzygy"),
+                     QStringLiteral("%1 Moon, %2 %3 %4, %5:%6, %7")
+                         .arg(syzygy.kind == zodiara::SyzygyKind::New ? QStringLiteral("New") : QStringLiteral("Full"))
+                         .arg(at.day)
+                         .arg(knownMonth ? QString::fromLatin1(zodiara::kMonthNames[at.month - 1]) : QString::number(at.month))
+                         .arg(at.year)
+                         .arg(at.hour, 2, 10, QLatin1Char('0'))
+                         .arg(at.minute, 2, 10, QLatin1Char('0'))
+                         .arg(AngleText(syzygy.longitudeDeg))});
+    if (const auto& hour = judgement.planetaryHour) {
+        lines.push_back({QStringLiteral("Planetary day"), BodyText(hour->dayRuler)});
+        lines.push_back({QStringLiteral("Planetary hour"),
+                         QStringLiteral("%1 (hour %2 of 24)").arg(BodyText(hour->hourRuler)).arg(hour->number)});
+    } else {
+        lines.push_back({QStringLiteral("Planetary day"), QString::fromUtf8(kNoSunriseText)});
+        lines.push_back({QStringLiteral("Planetary hour"), QString::fromUtf8(kNoSunriseText)});
+    }
+    if (const auto& almuten = judgement.almuten) {
+        QStringList bodies, points;
+        for (zodiara::Body body : almuten->bodies) bodies << BodyText(body);
+        for (std::size_t i = 0; i < zodiara::kClassicalBodyCount; ++i) {
+            points << QStringLiteral("%1 %2").arg(BodyText(zodiara::kBodies[i])).arg(almuten->points[i]);
+        }
+        lines.push_back({QStringLiteral("Almuten"), QStringLiteral("%1 (points: %2)")
+                                                        .arg(bodies.join(QStringLiteral(" and ")), points.join(QStringLiteral(", ")))});
+    } else {
+        lines.push_back({QStringLiteral("Almuten"), noHouses});
+    }
+    return lines;
+}
+
 }  // namespace zodiara::ui

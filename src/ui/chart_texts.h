@@ -2,11 +2,14 @@
 // The texts of the Chart window: places in the zodiac, angles, the sect, the receptions, the
 // house-system notice and the heading that names whose chart it is.
 
+#include <QList>
 #include <QString>
 
 #include "chart/birth_data.h"
 #include "engine/houses.h"
 #include "reading/essential_dignities.h"
+#include "run/chart_details.h"
+#include "run/judgement.h"
 #include "run/run.h"
 
 namespace zodiara::ui {
@@ -40,5 +43,22 @@ QString HouseSystemText(zodiara::HouseSystem system);
 // clock as BirthClockText gives it for the zone list entry `zoneIndex`), with " · precise
 // positions" for a chart from the precise engine.
 QString ChartHeadingText(const zodiara::BirthData& birth, zodiara::Engine engine, int zoneIndex = -1);
+
+// One line of the chart's facts: what, and its value.
+struct FactLine {
+    QString label;
+    QString value;
+    bool operator==(const FactLine&) const = default;
+};
+
+// The judgement below the table of dignities, line by line: why there are no accidental
+// dignities (with the defined engine, or at a pole), the nodes, the Lots of Fortune and
+// Spirit with sign and house, the prenatal syzygy, the planetary day and hour (or that the
+// Sun does not rise or set there that day) and the almuten with the points of each body.
+QList<FactLine> JudgementLines(const zodiara::ChartDetails& details, const zodiara::Judgement& judgement,
+                               zodiara::Engine engine);
+
+// Said in place of the planetary day and hour where there is no sunrise or sunset.
+inline constexpr const char* kNoSunriseText = "The Sun does not rise or set there that day";
 
 }  // namespace zodiara::ui

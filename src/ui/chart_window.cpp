@@ -139,6 +139,10 @@ void ChartWindow::createControls() {
     receptions_ = ValueLabel("lblReceptions", QStringLiteral("Mutual receptions"));
     receptions_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     receptions_->setWordWrap(true);  // the details may be narrower than a reception's line
+    judgementLabel_ = ValueLabel("lblJudgement", QStringLiteral("Judgement"));
+    judgementLabel_->setTextFormat(Qt::RichText);
+    judgementLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    judgementLabel_->setWordWrap(true);  // the details may be narrower than the almuten's line
 
     copyButton_ = new QPushButton(QStringLiteral("&Copy"));
     copyButton_->setObjectName(QStringLiteral("cmdCopy"));
@@ -194,6 +198,7 @@ void ChartWindow::createLayout() {
     pane->addWidget(table_, 1);
     pane->addWidget(cuspTable_, 0, Qt::AlignLeft);
     pane->addLayout(facts);
+    pane->addWidget(judgementLabel_);
 
     splitter_ = new QSplitter(Qt::Horizontal);
     splitter_->setObjectName(QStringLiteral("splChart"));
@@ -279,20 +284,46 @@ void ChartWindow::recompute() {
                 : zodiara::Result<zodiara::ChartDetails>(
                       zodiara::Error{"The birth's date or time does not exist in Universal Time."});
     if (result) {
-        details_ = std::move(*result);
-        error_.clear();
+        zodiara::Result<zodiara::Judgement> judgement = zodiara::ComputeJudgement(*birth_, *moment_, *result, engine_);
+        setDetails(std::move(*result), std::move(judgement));
+        return;
+    }
+    details_.reset();
+    judgement_.reset();
+    judgementError_.clear();
+    error_ = QString::fromStdString(result.error().message);
+    showDetails();
+}
+
+void ChartWindow::setDetails(zodiara::ChartDetails details, zodiara::Result<zodiara::Judgement> judgement) {
+    details_ = std::move(details);
+    error_.clear();
+    if (judgement) {
+        judgement_ = std::move(*judgement);
+        judgementError_.clear();
     } else {
-        details_.reset();
-        error_ = QString::fromStdString(result.error().message);
+        judgement_.reset();
+        judgementError_ = QString::fromStdString(judgement.error().message);
     }
     showDetails();
-    if (details_) emit detailsChanged(*details_);
+    emit detailsChanged(*details_);
 }
 
 void ChartWindow::showDetails() {
     heading_->setText(birth_ ? ChartHeadingText(*birth_, engine_, zoneIndex_) : QString());
     heading_->setVisible(birth_.has_value());
-    model_->setDetails(details_);
+    model_->setDetails(details_, judgement_);
+    // The accidental columns only where there are accidental dignities: the line under the
+    // table says why there are none.
+    const bool accidental = judgement_ && judgement_->accidental;
+    const bool columnsChange = table_->isColumnHidden(DignityTableModel::AccidentalColumn) == accidental;
+    for (const int column : {DignityTableModel::AccidentalColumn, DignityTableModel::AccidentalScoreColumn,
+                             DignityTableModel::StrengthColumn}) {
+        table_->setColumnHidden(column, !accidental);
+    }
+    // The table grew or shrank by them: the wheel gives up or takes back the room, as on the
+    // window's first showing.
+    if (columnsChange && sizeRestored_ && wheel_ && isVisible()) shareWidth();
 
     // Without details nothing of the chart is shown, the wheel included: a table or a wheel
     // of the chart before would pass for this one.
@@ -314,9 +345,19 @@ void ChartWindow::showDetails() {
     }
     fitCuspTable();
     if (!details_) {
-        for (QLabel* label : {ascendant_, midheaven_, sect_, receptions_}) label->clear();
+        for (QLabel* label : {ascendant_, midheaven_, sect_, receptions_, judgementLabel_}) label->clear();
         return;
     }
+    QString judgement = QStringLiteral("<table cellspacing=\"2\">");
+    const auto row = [&judgement](const QString& label, const QString& value) {
+        judgement += QStringLiteral("<tr><td>%1:</td><td>&nbsp;%2</td></tr>").arg(label.toHtmlEscaped(), value.toHtmlEscaped());
+    };
+    if (judgement_) {
+        for (const FactLine& line : JudgementLines(*details_, *judgement_, engine_)) row(line.label, line.value);
+    } else {
+        row(QStringLiteral("Judgement"), judgementError_);
+    }
+    judgementLabel_->setText(judgement + QStringLiteral("</table>"));
     const QString noAngle = QStringLiteral("-");
     ascendant_->setText(details_->houses ? AngleText(details_->houses->ascendantDeg) : noAngle);
     midheaven_->setText(details_->houses ? AngleText(details_->houses->midheavenDeg) : noAngle);
@@ -350,6 +391,12 @@ QString ChartWindow::chartText() const {
     if (details_->receptions.empty()) text += QStringLiteral("Receptions\t") + kNoReceptions + QLatin1Char('\n');
     for (const zodiara::MutualReception& reception : details_->receptions)
         text += QStringLiteral("Reception\t") + ReceptionText(reception) + QLatin1Char('\n');
+    if (judgement_) {
+        for (const FactLine& line : JudgementLines(*details_, *judgement_, engine_))
+            text += line.label + QLatin1Char('\t') + line.value + QLatin1Char('\n');
+    } else {
+        text += QStringLiteral("Judgement\t") + judgementError_ + QLatin1Char('\n');
+    }
     return text;
 }
 

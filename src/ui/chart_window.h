@@ -21,6 +21,7 @@
 #include "engine/houses.h"
 #include "run/chart_details.h"
 #include "run/chart_state.h"
+#include "run/judgement.h"
 #include "run/run.h"
 
 class QComboBox;
@@ -53,6 +54,13 @@ public:
     // The details shown; empty before the first chart and when they could not be computed
     // (the window then says why).
     const std::optional<zodiara::ChartDetails>& details() const { return details_; }
+    // The judgement shown with them (accidental dignities, nodes, Lots, syzygy, planetary
+    // hour, almuten); empty where it could not be worked out (the window then says why).
+    const std::optional<zodiara::Judgement>& judgement() const { return judgement_; }
+
+    // Shows these details and this judgement of the chart set last (setChart computes both);
+    // a judgement that failed shows its error under the table, the rest of the chart all the same.
+    void setDetails(zodiara::ChartDetails details, zodiara::Result<zodiara::Judgement> judgement);
     zodiara::HouseSystem houseSystem() const { return system_; }
 
     // Puts `wheel` beside the details, replacing any widget put there before (which is
@@ -61,8 +69,8 @@ public:
     QWidget* wheel() const { return wheel_; }
 
     // Everything the window shows as text: the heading, the table (tab-separated, with its
-    // header row), then the angles, the houses, each house's cusp, the sect and the
-    // receptions.
+    // header row), then the angles, the houses, each house's cusp, the sect, the receptions
+    // and the judgement's lines.
     QString chartText() const;
 
 public slots:
@@ -98,7 +106,9 @@ private:
     zodiara::Engine engine_ = zodiara::Engine::Defined;
     int zoneIndex_ = -1;
     std::optional<zodiara::ChartDetails> details_;
+    std::optional<zodiara::Judgement> judgement_;
     QString error_;
+    QString judgementError_;
     bool sizeRestored_ = false;
 
     QLabel* heading_ = nullptr;
@@ -117,6 +127,7 @@ private:
     QLabel* fallback_ = nullptr;
     QLabel* sect_ = nullptr;
     QLabel* receptions_ = nullptr;
+    QLabel* judgementLabel_ = nullptr;
     QPushButton* copyButton_ = nullptr;
     QPushButton* printButton_ = nullptr;
     QPushButton* exportPdfButton_ = nullptr;

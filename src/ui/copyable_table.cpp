@@ -57,7 +57,9 @@ QString TableText(const QAbstractItemModel& model, const QModelIndexList& cells)
         line.clear();
         for (const int c : columns) {
             const bool taken = cells.isEmpty() || given.contains({r, c});
-            line << (taken ? CellText(model.data(model.index(r, c), Qt::DisplayRole)) : QString());
+            const QModelIndex index = model.index(r, c);
+            const QVariant full = model.data(index, kCopyTextRole);
+            line << (taken ? CellText(full.isValid() ? full : model.data(index, Qt::DisplayRole)) : QString());
         }
         text += line.join(QLatin1Char('\t')) + QLatin1Char('\n');
     }

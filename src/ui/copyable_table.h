@@ -14,7 +14,9 @@ namespace zodiara::ui {
 // The cells as text: a header row of the columns taken, then one line per row taken, cells
 // separated by tabs, every line ending in a newline. With no cells given, every cell of the
 // model; otherwise the rows and columns that hold a given cell, a cell not given left empty.
-// Tabs and line breaks within a cell become blanks.
+// Tabs and line breaks within a cell become blanks. A cell that shows a short form copies the
+// full text its model gives for kCopyTextRole instead.
+inline constexpr int kCopyTextRole = Qt::UserRole + 1;
 QString TableText(const QAbstractItemModel& model, const QModelIndexList& cells = {});
 
 class CopyableTableView final : public QTableView {

@@ -11,6 +11,9 @@
 
 #include "about_box.h"
 #include "chart/zones.h"
+#include "dialogs.h"
+#include "places/time_zones.h"
+#include "run/birth_moment.h"
 #include "chart_report.h"
 #include "chart_window.h"
 #include "run/run.h"
@@ -90,6 +93,8 @@ void MainWindow::createMenus() {
     // Off unless the user switched it on in an earlier run; only "true" counts as on.
     preciseAction_->setChecked(settings_.value(kPreciseKey).toString() == QLatin1String("true"));
     connect(preciseAction_, &QAction::toggled, this, &MainWindow::usePrecisePositions);
+    QAction* momentAction = item("mnuChartOfThisMoment", QStringLiteral("Chart of This &Moment"));
+    connect(momentAction, &QAction::triggered, this, &MainWindow::fillWithThisMoment);
     QAction* exitAction = item("mnuExit", QStringLiteral("&Exit"));
     connect(exitAction, &QAction::triggered, this, &QWidget::close);
     QAction* aboutAction = item("mnuAbout", QStringLiteral("&About Software"));
@@ -100,6 +105,7 @@ void MainWindow::createMenus() {
     fileMenu->addAction(calculateAction);
     fileMenu->addAction(preciseAction_);
     fileMenu->addAction(chartAction_);
+    fileMenu->addAction(momentAction);
     fileMenu->addSeparator()->setObjectName(QStringLiteral("mnuFileSep"));
     fileMenu->addAction(exitAction);
 
@@ -302,13 +308,72 @@ ChartWindow* MainWindow::createChartWindow() {
     auto* wheel = new WheelView(dialogs_);
     window->setWheel(wheel);
     connect(window, &ChartWindow::detailsChanged, wheel,
-            [wheel, this](const zodiara::ChartDetails& details) {
+            [wheel, window, this](const zodiara::ChartDetails& details) {
                 wheel->setFileBaseName(QString::fromStdString(state_.birth.Name));
-                wheel->setChart(details);
+                if (const auto& judgement = window->judgement()) {
+                    wheel->setChart(details, *judgement);
+                } else {
+                    wheel->setChart(details);
+                }
             });
     connect(window, &ChartWindow::printRequested, this, &MainWindow::printChart);
     connect(window, &ChartWindow::exportPdfRequested, this, &MainWindow::exportChartPdf);
     return window;
+}
+
+void MainWindow::setClock(Clock clock) {
+    clock_ = std::move(clock);
+}
+
+void MainWindow::fillWithThisMoment() {
+    const auto refuse = [this](const QString& text) { dialogs_.showMessage(this, MessageIcon::Critical, text); };
+    const zodiara::Result<std::string> zone = zodiara::places::SystemZoneName();
+    if (!zone) return refuse(QStringLiteral("The time of this moment cannot be read: %1.").arg(QString::fromStdString(zone.error().message)));
+    const long long seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(clock_().time_since_epoch()).count();
+    const zodiara::Result<zodiara::places::ZoneReading> now = zodiara::places::ReadClockInZone(*zone, seconds);
+    if (!now) return refuse(QStringLiteral("The time of this moment cannot be read: %1.").arg(QString::fromStdString(now.error().message)));
+    const zodiara::places::LocalDateTime& local = now->local;
+    if (local.year < zodiara::kFirstYear || local.year > zodiara::kLastYear) {
+        return refuse(QStringLiteral("This moment's year, %1, is outside the years the form takes (%2 to %3).")
+                          .arg(local.year)
+                          .arg(zodiara::kFirstYear)
+                          .arg(zodiara::kLastYear));
+    }
+
+    zodiara::FormValues form = entryForm_->values();
+    // The list entry with the offset in force, as the atlas picks it (the abbreviation only
+    // where the zone's answer is for this very occurrence of the local time); else the
+    // standard entry with the daylight-saving box.
+    const zodiara::Result<zodiara::ZoneClock> clock = zodiara::ClockInZone(*zone, local, form.country);
+    const bool daylight = clock && clock->offset.daylightSaving;
+    std::optional<int> entry = clock && clock->offset.offsetSeconds == now->offsetSeconds
+                                   ? clock->zoneIndex
+                                   : zodiara::MatchZoneEntry(now->offsetSeconds, {}, form.country);
+    bool tickDaylight = false;
+    if (!entry && daylight) {
+        entry = zodiara::MatchZoneEntry(now->offsetSeconds - 3600, {}, form.country);
+        tickDaylight = entry.has_value();
+    }
+    form.monthIndex = local.month - 1;
+    form.dayIndex = local.day - 1;
+    form.dayText = std::to_string(local.day);
+    form.yearText = std::to_string(local.year);
+    form.hourText = std::to_string(local.hour);
+    form.minuteText = std::to_string(local.minute);
+    if (entry) {
+        form.zoneIndex = *entry;
+        form.daylightSaving = tickDaylight ? zodiara::CheckState::Checked : zodiara::CheckState::Unchecked;
+    }
+    entryForm_->setValues(form);
+    showEntryPanel();
+    if (!entry) {
+        dialogs_.showMessage(this, MessageIcon::Information,
+                             QStringLiteral("No entry of the time zone list has the clock of %1 now (%2). "
+                                            "Please choose the time zone.")
+                                 .arg(QString::fromStdString(*zone),
+                                      QString::fromStdString(zodiara::places::FormatUtcOffsetSeconds(now->offsetSeconds))));
+    }
 }
 
 ChartReportContent MainWindow::chartReportContent() const {
@@ -317,6 +382,8 @@ ChartReportContent MainWindow::chartReportContent() const {
         .zoneIndex = stateZoneIndex_,
         .details = chartWindow_ && chartWindow_->details() ? *chartWindow_->details() : zodiara::ChartDetails{},
         .reading = readingView()->document(),
+        .judgement = chartWindow_ ? chartWindow_->judgement() : std::nullopt,
+        .engine = stateEngine_,
     };
 }
 

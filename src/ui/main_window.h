@@ -7,6 +7,8 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
+#include <chrono>
+#include <functional>
 
 #include "chart/form_values.h"
 #include "chart/validation.h"
@@ -60,6 +62,11 @@ public:
     // The Chart window while it is open, null otherwise.
     ChartWindow* chartWindow() const;
 
+    // The clock "Chart of This Moment" reads: the system's by default. Its zone is the
+    // system's (the TZ variable, else the zone /etc/localtime links to).
+    using Clock = std::function<std::chrono::system_clock::time_point()>;
+    void setClock(Clock clock);
+
 public slots:
     void calculate();         // cmdCalculate, mnuCalculate
     void showEntryPanel();    // cmdBack
@@ -73,6 +80,11 @@ public slots:
     void exportChartPdf();    // the Chart window's cmdExportPdf
     void showAbout();         // mnuAbout
     void usePrecisePositions(bool on);  // mnuPrecise
+    // mnuChartOfThisMoment: the form's date, time and zone become this moment's on the
+    // system's clock (the zone list entry with the offset in force, as the atlas picks it);
+    // the form comes to the front. Nothing changes, and the user is told why, where the
+    // system's zone is not known or the date is outside the form's years.
+    void fillWithThisMoment();
 
 private:
     void createMenus();
@@ -95,6 +107,7 @@ private:
 
     QAction* preciseAction_ = nullptr;
     QAction* chartAction_ = nullptr;
+    Clock clock_ = [] { return std::chrono::system_clock::now(); };
     QPointer<ChartWindow> chartWindow_;
     QStackedWidget* panels_ = nullptr;
     EntryForm* entryForm_ = nullptr;

@@ -31,9 +31,10 @@ namespace {
 // centre.
 constexpr double kHitRadiusEm = 0.75;
 
-double BodyGlyphSize(const WheelLayout& layout, Body body) {
+// The font size of the symbol of a body or of a mark.
+double GlyphSize(const WheelLayout& layout, std::optional<Body> body, std::optional<WheelMark> mark = std::nullopt) {
     for (const WheelPrimitive& p : layout.primitives) {
-        if (p.body != body) continue;
+        if (p.body != body || p.mark != mark) continue;
         if (const auto* text = std::get_if<WheelText>(&p.shape); text && text->font == FontRole::BodyGlyph) {
             return text->fontSize;
         }
@@ -99,6 +100,19 @@ void WheelView::setChart(const ChartDetails& details) {
     setChart(WheelChartOf(details), notes);
 }
 
+void WheelView::setChart(const ChartDetails& details, const Judgement& judgement) {
+    if (!details.houses) return clearChart();
+    PerBody<QString> notes;
+    for (Body body : kBodies) {
+        std::string note = DignityNote(details, body);
+        if (const std::string accidental = AccidentalNote(judgement, body); !accidental.empty()) {
+            note += "; " + accidental;
+        }
+        notes[body] = QString::fromStdString(note);
+    }
+    setChart(WheelChartOf(details, judgement), notes);
+}
+
 void WheelView::clearChart() {
     chart_.reset();
     notes_ = {};
@@ -118,6 +132,11 @@ QString WheelView::bodyText(Body body) const {
     QString text = QString::fromStdString(layout_.bodies[body].title);
     if (!notes_[body].isEmpty()) text += QStringLiteral(" \u2014 ") + notes_[body];
     return text;
+}
+
+QString WheelView::markText(WheelMark mark) const {
+    if (!chart_ || !layout_.marks[mark]) return {};
+    return QString::fromStdString(layout_.marks[mark]->title);
 }
 
 QRectF WheelView::wheelRect() const {
@@ -153,7 +172,7 @@ void WheelView::paintEvent(QPaintEvent*) {
     PaintWheel(painter, layout_, WheelPaintOptions{back, false});
     if (focused_ && hasFocus()) {
         // A ring around the symbol the keyboard is on, in the desktop's highlight colour.
-        const double glyph = BodyGlyphSize(layout_, *focused_);
+        const double glyph = GlyphSize(layout_, *focused_);
         const WheelPoint c = layout_.bodies[*focused_].symbolCentre;
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(palette().color(QPalette::Highlight), std::max(2.0, glyph * 0.12)));
@@ -179,8 +198,24 @@ std::optional<Body> WheelView::bodyAt(QPointF widgetPoint) const {
     for (Body body : kBodies) {
         const QPointF c = toWidget(layout_.bodies[body].symbolCentre);
         const double distance = std::hypot(widgetPoint.x() - c.x(), widgetPoint.y() - c.y());
-        if (distance <= kHitRadiusEm * BodyGlyphSize(layout_, body) && (!nearest || distance < nearestDistance)) {
+        if (distance <= kHitRadiusEm * GlyphSize(layout_, body) && (!nearest || distance < nearestDistance)) {
             nearest = body;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+std::optional<WheelMark> WheelView::markAt(QPointF widgetPoint) const {
+    if (!chart_) return std::nullopt;
+    std::optional<WheelMark> nearest;
+    double nearestDistance = 0;
+    for (WheelMark mark : kWheelMarks) {
+        if (!layout_.marks[mark]) continue;
+        const QPointF c = toWidget(layout_.marks[mark]->symbolCentre);
+        const double distance = std::hypot(widgetPoint.x() - c.x(), widgetPoint.y() - c.y());
+        if (distance <= kHitRadiusEm * GlyphSize(layout_, std::nullopt, mark) && (!nearest || distance < nearestDistance)) {
+            nearest = mark;
             nearestDistance = distance;
         }
     }
@@ -192,6 +227,8 @@ bool WheelView::event(QEvent* event) {
         const auto* help = static_cast<QHelpEvent*>(event);
         if (const std::optional<Body> body = bodyAt(help->pos())) {
             QToolTip::showText(help->globalPos(), bodyText(*body), this);
+        } else if (const std::optional<WheelMark> mark = markAt(help->pos())) {
+            QToolTip::showText(help->globalPos(), markText(*mark), this);
         } else {
             QToolTip::hideText();
             event->ignore();
@@ -277,6 +314,9 @@ void WheelView::updateAccessibleDescription() {
     } else {
         QStringList titles;
         for (Body body : kBodies) titles << bodyText(body);
+        for (WheelMark mark : kWheelMarks) {
+            if (layout_.marks[mark]) titles << markText(mark);
+        }
         description = titles.join(QStringLiteral("; "));
     }
     if (description == accessibleDescription()) return;

@@ -2,7 +2,8 @@
 // The chart wheel in a window: the core's layout painted at the widget's size (a centred
 // square, laid out again on every resize) in the colours for the desktop's light or dark
 // palette. Hovering over a body, or moving to it with the arrow keys once the wheel has the
-// focus, shows its full position, house and dignities. The picture can be exported as PNG or
+// focus, shows its full position, house and dignities (℞ and the accidental state too, where
+// the chart's judgement is given); hovering over a node or the Lot of Fortune shows its place. The picture can be exported as PNG or
 // SVG and copied to the clipboard (the context menu holds the three actions).
 
 #include <QImage>
@@ -12,6 +13,7 @@
 
 #include "engine/body.h"
 #include "run/chart_details.h"
+#include "run/judgement.h"
 #include "wheel/wheel_layout.h"
 #include "wheel/wheel_palette.h"
 
@@ -31,6 +33,9 @@ public:
     void setChart(const WheelChart& chart, const PerBody<QString>& notes = {});
     // The same from a chart's details, the notes from its dignities.
     void setChart(const ChartDetails& details);
+    // The same with the judgement: the nodes and the Lot of Fortune as marks, ℞ beside each
+    // retrograde body, and each classical body's accidental state in its note.
+    void setChart(const ChartDetails& details, const Judgement& judgement);
     // No chart: an empty square, the actions disabled.
     void clearChart();
     bool hasChart() const { return chart_.has_value(); }
@@ -43,6 +48,8 @@ public:
     const WheelLayout& layout() const { return layout_; }
     // The full text of a body: its place, house and dignities.
     QString bodyText(Body body) const;
+    // The full text of a mark ("North Node 1°10′ Virgo, house 12"); empty where it is not drawn.
+    QString markText(WheelMark mark) const;
     // The body the keyboard is on, if any.
     std::optional<Body> focusedBody() const { return focused_; }
     // The square the wheel is painted in, in widget coordinates.
@@ -85,6 +92,7 @@ private:
     void focusBody(std::optional<Body> body);
     void showBodyTip(Body body);
     std::optional<Body> bodyAt(QPointF widgetPoint) const;
+    std::optional<WheelMark> markAt(QPointF widgetPoint) const;
     QPointF toWidget(WheelPoint point) const;
     void saveFile(const QString& title, const QString& filter, const QString& suffix, const QByteArray& bytes);
     void updateAccessibleDescription();

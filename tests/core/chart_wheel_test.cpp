@@ -107,5 +107,57 @@ TEST(ChartWheel, CrowdedBodiesStayInTheirSignsAndHouses) {
     }
 }
 
+// The judgement on the wheel: the nodes and the Lot of Fortune at their places, each in its
+// house of the chart's cusps (whole signs from Libra), and ℞ for exactly the bodies whose
+// motion is negative (a station, speed 0, is direct).
+TEST(ChartWheel, JudgementMarksAndRetrogradeBodies) {
+    const ChartDetails details = WorkedDetails();
+    Judgement judgement;
+    judgement.speedsDegPerDay.values.fill(0.3);
+    judgement.speedsDegPerDay[Body::Mercury] = -1e-9;
+    judgement.speedsDegPerDay[Body::Saturn] = 0.0;
+    judgement.nodes = {181.0, 1.0};
+    judgement.lots = Lots{179.9, 20.0};
+
+    const WheelChart plain = WheelChartOf(details);
+    EXPECT_EQ(plain.marksDeg, PerMark<std::optional<double>>{});
+    EXPECT_EQ(plain.retrograde, PerBody<bool>{});
+
+    const WheelChart chart = WheelChartOf(details, judgement);
+    EXPECT_EQ(chart.longitudesDeg, plain.longitudesDeg);
+    EXPECT_EQ(chart.marksDeg[WheelMark::NorthNode], 181.0);
+    EXPECT_EQ(chart.marksDeg[WheelMark::SouthNode], 1.0);
+    EXPECT_EQ(chart.marksDeg[WheelMark::Fortune], 179.9);
+    EXPECT_EQ(chart.markHouses[WheelMark::NorthNode], 1);   // Libra
+    EXPECT_EQ(chart.markHouses[WheelMark::SouthNode], 7);   // Aries
+    EXPECT_EQ(chart.markHouses[WheelMark::Fortune], 12);    // Virgo, just short of the Libra cusp
+    for (Body body : kBodies) EXPECT_EQ(chart.retrograde[body], body == Body::Mercury) << BodyName(body);
+
+    judgement.lots.reset();  // at a pole: no Lot to draw
+    EXPECT_FALSE(WheelChartOf(details, judgement).marksDeg[WheelMark::Fortune]);
+}
+
+// The accidental note: every condition with its points, then the score and the strength, a
+// true minus sign for debilities; nothing for the outer planets or without a judgement of them.
+TEST(ChartWheel, AccidentalNotes) {
+    Judgement judgement;
+    EXPECT_EQ(AccidentalNote(judgement, Body::Sun), "");
+    PerBody<std::optional<AccidentalDignities>> accidental;
+    accidental[Body::Mars] = AccidentalDignities{
+        {{AccidentalKind::House, "house 12", -5}, {AccidentalKind::Retrograde, "retrograde", -5},
+         {AccidentalKind::Partile, "partile trine Jupiter", 4}},
+        -6, -16};
+    accidental[Body::Sun] = AccidentalDignities{{{AccidentalKind::House, "house 7", 4}, {AccidentalKind::Slow, "slow", -2},
+                                                 {AccidentalKind::Besieged, "besieged", -2}},
+                                                0, -5};
+    judgement.accidental = accidental;
+    EXPECT_EQ(AccidentalNote(judgement, Body::Mars),
+              "accidental: house 12 \u22125, retrograde \u22125, partile trine Jupiter +4, score \u22126, strength \u221216");
+    EXPECT_EQ(AccidentalNote(judgement, Body::Sun),
+              "accidental: house 7 +4, slow \u22122, besieged \u22122, score 0, strength \u22125");
+    EXPECT_EQ(AccidentalNote(judgement, Body::Pluto), "");
+    EXPECT_EQ(AccidentalNote(judgement, Body::Moon), "");
+}
+
 }  // namespace
 }  // namespace zodiara

@@ -100,38 +100,70 @@ int SectorOf(double deg, const std::vector<double>& edges) {
 
 int SignOf(double deg) { return int(Normalized(deg) / 30.0); }
 
-// The properties every wheel keeps at any size: each symbol stands where its place says; in
-// each row of symbols no body overtakes another; no text of a body touches a text of another
-// body, nor any sign symbol, house number, cusp degree or angle label; every text lies inside
-// the picture; each body's pointer runs from its true place to its own symbol. Returns the
-// furthest any symbol stands from its true place.
+// What a text, line or symbol belongs to: a body (0..9) or a mark (10..12); -1 for neither.
+int OwnerOf(const WheelPrimitive& p) {
+    if (p.body) return int(Index(*p.body));
+    if (p.mark) return int(kBodyCount + Index(*p.mark));
+    return -1;
+}
+
+// The bodies and the marks drawn, each with its true longitude and its place on the wheel.
+struct Owner {
+    int key;
+    std::string name;
+    double trueDeg;
+    const WheelBodyPlace* place;
+};
+
+std::vector<Owner> OwnersOf(const WheelChart& chart, const WheelLayout& layout) {
+    std::vector<Owner> owners;
+    for (Body body : kBodies) {
+        owners.push_back({int(Index(body)), std::string(BodyName(body)), chart.longitudesDeg[body], &layout.bodies[body]});
+    }
+    for (WheelMark mark : kWheelMarks) {
+        EXPECT_EQ(layout.marks[mark].has_value(), chart.marksDeg[mark].has_value()) << WheelMarkName(mark);
+        if (!layout.marks[mark] || !chart.marksDeg[mark]) continue;
+        owners.push_back({int(kBodyCount + Index(mark)), std::string(WheelMarkName(mark)), *chart.marksDeg[mark],
+                          &*layout.marks[mark]});
+    }
+    return owners;
+}
+
+// The properties every wheel keeps at any size: each symbol (of a body or a mark) stands where
+// its place says; in each row of symbols none overtakes another; no text of a body or mark
+// touches a text of another, nor any sign symbol, house number, cusp degree or angle label;
+// every text lies inside the picture; each pointer runs from its true place to its own symbol.
+// Returns the furthest any symbol stands from its true place.
 double CheckWheelProperties(const WheelChart& chart, const WheelLayout& layout) {
     double furthest = 0;
-    for (Body body : kBodies) {
-        const WheelBodyPlace& place = layout.bodies[body];
-        furthest = std::max(furthest, AngleBetween(place.spreadLongitudeDeg, chart.longitudesDeg[body]));
+    const std::vector<Owner> owners = OwnersOf(chart, layout);
+    std::map<int, const Owner*> byKey;
+    for (const Owner& owner : owners) {
+        byKey[owner.key] = &owner;
+        const WheelBodyPlace& place = *owner.place;
+        furthest = std::max(furthest, AngleBetween(place.spreadLongitudeDeg, owner.trueDeg));
         EXPECT_NEAR(AngleBetween(Direction(layout, place.symbolCentre),
                                  180.0 + place.spreadLongitudeDeg - chart.ascendantDeg),
                     0.0, 1e-6)
-            << BodyName(body);
+            << owner.name;
         EXPECT_GE(place.row, 0);
         EXPECT_LT(place.row, 3);
     }
     for (int row = 0; row < 3; ++row) {
-        std::vector<Body> order;
-        for (Body body : kBodies) {
-            if (layout.bodies[body].row == row) order.push_back(body);
+        std::vector<const Owner*> order;
+        for (const Owner& owner : owners) {
+            if (owner.place->row == row) order.push_back(&owner);
         }
         if (order.size() < 2) continue;
-        std::stable_sort(order.begin(), order.end(), [&](Body a, Body b) {
-            return Normalized(chart.longitudesDeg[a]) < Normalized(chart.longitudesDeg[b]);
+        std::stable_sort(order.begin(), order.end(), [&](const Owner* a, const Owner* b) {
+            return Normalized(a->trueDeg) < Normalized(b->trueDeg);
         });
-        // Walking round the row through its bodies in their true order covers exactly one turn
-        // of their spread places.
+        // Walking round the row through its symbols in their true order covers exactly one
+        // turn of their spread places.
         double turn = 0;
         for (std::size_t i = 0; i < order.size(); ++i) {
-            turn += Normalized(layout.bodies[order[(i + 1) % order.size()]].spreadLongitudeDeg -
-                               layout.bodies[order[i]].spreadLongitudeDeg);
+            turn += Normalized(order[(i + 1) % order.size()]->place->spreadLongitudeDeg -
+                               order[i]->place->spreadLongitudeDeg);
         }
         EXPECT_NEAR(turn, 360.0, 1e-6) << "row " << row;
     }
@@ -143,33 +175,36 @@ double CheckWheelProperties(const WheelChart& chart, const WheelLayout& layout) 
         EXPECT_GE(a.top, 0.0) << texts[i].text->text;
         EXPECT_LE(a.right, layout.size) << texts[i].text->text;
         EXPECT_LE(a.bottom, layout.size) << texts[i].text->text;
-        if (!texts[i].primitive->body) continue;
+        const int owner = OwnerOf(*texts[i].primitive);
+        if (owner < 0) continue;
         for (std::size_t j = 0; j < texts.size(); ++j) {
-            if (texts[j].primitive->body == texts[i].primitive->body) continue;
+            if (OwnerOf(*texts[j].primitive) == owner) continue;
             EXPECT_FALSE(Overlap(a, BoxOf(*texts[j].text)))
-                << "'" << texts[i].text->text << "' of " << BodyName(*texts[i].primitive->body) << " overlaps '"
-                << texts[j].text->text << "'";
+                << "'" << texts[i].text->text << "' of " << byKey[owner]->name << " overlaps '" << texts[j].text->text
+                << "'";
         }
     }
-    // A body's texts stand in one column on the line from the centre through its symbol,
-    // the symbol outermost: the labels of neighbours cannot change places.
+    // The texts of a body or mark stand in one column on the line from the centre through its
+    // symbol, the symbol outermost: the labels of neighbours cannot change places.
     for (const Drawn& d : texts) {
-        if (!d.primitive->body) continue;
-        const WheelBodyPlace& place = layout.bodies[*d.primitive->body];
+        const int owner = OwnerOf(*d.primitive);
+        if (owner < 0) continue;
+        const WheelBodyPlace& place = *byKey.at(owner)->place;
         EXPECT_NEAR(AngleBetween(Direction(layout, d.text->centre), Direction(layout, place.symbolCentre)), 0, 1e-6);
         EXPECT_LE(std::hypot(d.text->centre.x - layout.centre.x, d.text->centre.y - layout.centre.y),
                   std::hypot(place.symbolCentre.x - layout.centre.x, place.symbolCentre.y - layout.centre.y) + 1e-9);
     }
-    // The pointer of each body ends at its own symbol.
+    // The pointer of each body and mark ends at its own symbol.
     for (const WheelPrimitive& p : layout.primitives) {
         const auto* line = std::get_if<WheelLine>(&p.shape);
-        if (!line || !p.body || line->colour != ColourRole::Body) continue;
-        const double truePlace = 180.0 + chart.longitudesDeg[*p.body] - chart.ascendantDeg;
-        EXPECT_NEAR(AngleBetween(Direction(layout, line->from), truePlace), 0, 1e-6) << BodyName(*p.body);
+        const int owner = OwnerOf(p);
+        if (!line || owner < 0 || line->colour != ColourRole::Body) continue;
+        const double truePlace = 180.0 + byKey.at(owner)->trueDeg - chart.ascendantDeg;
+        EXPECT_NEAR(AngleBetween(Direction(layout, line->from), truePlace), 0, 1e-6) << byKey.at(owner)->name;
         const double to = Direction(layout, line->to);
         EXPECT_TRUE(AngleBetween(to, truePlace) < 1e-6 ||
-                    AngleBetween(to, Direction(layout, layout.bodies[*p.body].symbolCentre)) < 1e-6)
-            << BodyName(*p.body);
+                    AngleBetween(to, Direction(layout, byKey.at(owner)->place->symbolCentre)) < 1e-6)
+            << byKey.at(owner)->name;
     }
     return furthest;
 }
@@ -200,6 +235,73 @@ TEST(WheelLayout, PropertiesHoldAtEverySize) {
             EXPECT_LE(CheckWheelProperties(chart, layout), 20.0);
         }
     }
+}
+
+// With the nodes, the Lot of Fortune and some retrograde bodies the same rules hold: the marks
+// stand among the bodies (often beside one, sometimes on top of one), never interleave their
+// labels, and ℞ stands in the label stack of exactly the retrograde bodies.
+TEST(WheelLayout, MarksAndRetrogradeKeepTheRulesAtEverySize) {
+    std::mt19937 rng(19800715);
+    std::uniform_real_distribution<double> anywhere(0.0, 360.0);
+    std::uniform_real_distribution<double> near(-3.0, 3.0);
+    std::bernoulli_distribution coin(0.4);
+    std::vector<WheelChart> charts = RandomCharts(150);
+    for (WheelChart& chart : charts) {
+        for (Body body : kBodies) chart.retrograde[body] = body != Body::Sun && body != Body::Moon && coin(rng);
+        const double north = coin(rng) ? Normalized(chart.longitudesDeg[Body::Mars] + near(rng)) : anywhere(rng);
+        chart.marksDeg[WheelMark::NorthNode] = north;
+        chart.marksDeg[WheelMark::SouthNode] = Normalized(north + 180.0);
+        if (coin(rng)) chart.marksDeg[WheelMark::Fortune] = chart.longitudesDeg[Body::Sun];
+        else if (coin(rng)) chart.marksDeg[WheelMark::Fortune] = anywhere(rng);
+    }
+    for (double size : kSizes) {
+        for (const WheelChart& chart : charts) {
+            SCOPED_TRACE(::testing::Message() << "size " << size << ", Sun at " << chart.longitudesDeg[Body::Sun]
+                                            << ", Ascendant " << chart.ascendantDeg);
+            const WheelLayout layout = LayOutWheel(chart, size);
+            // Thirteen at one place stand within this of it.
+            EXPECT_LE(CheckWheelProperties(chart, layout), 25.0);
+            PerBody<int> marks{};
+            for (const Drawn& d : Texts(layout)) {
+                if (d.text->text == "\u211E") {
+                    ASSERT_TRUE(d.primitive->body);
+                    ++marks[*d.primitive->body];
+                }
+            }
+            for (Body body : kBodies) EXPECT_EQ(marks[body], chart.retrograde[body] ? 1 : 0) << BodyName(body);
+        }
+    }
+}
+
+// The worked birth with its nodes and Lot: each mark says what and where it is, the ℞ goes
+// into the title after the place, and a chart without them has no marks at all.
+TEST(WheelLayout, MarksAndRetrogradeOfTheWorkedBirth) {
+    WheelChart chart = WorkedBirth();
+    const WheelLayout plain = LayOutWheel(chart, 800);
+    EXPECT_TRUE(std::none_of(plain.primitives.begin(), plain.primitives.end(),
+                             [](const WheelPrimitive& p) { return p.mark.has_value(); }));
+    chart.retrograde[Body::Pluto] = true;
+    chart.marksDeg[WheelMark::NorthNode] = 151.1753;
+    chart.marksDeg[WheelMark::SouthNode] = 331.1753;
+    chart.markHouses[WheelMark::NorthNode] = 12;
+    chart.markHouses[WheelMark::SouthNode] = 6;
+    chart.marksDeg[WheelMark::Fortune] = -366.0;  // any turn: 354°, 24°00′ Pisces
+    const WheelLayout layout = LayOutWheel(chart, 800);
+    ASSERT_TRUE(layout.marks[WheelMark::NorthNode] && layout.marks[WheelMark::Fortune]);
+    EXPECT_EQ(layout.marks[WheelMark::NorthNode]->title, "North Node 1°10′ Virgo, house 12");
+    EXPECT_EQ(layout.marks[WheelMark::SouthNode]->title, "South Node 1°10′ Pisces, house 6");
+    EXPECT_EQ(layout.marks[WheelMark::Fortune]->title, "Lot of Fortune 24°00′ Pisces");
+    EXPECT_EQ(layout.bodies[Body::Pluto].title, "Pluto 19°19′ Libra \u211E, house 2");
+    EXPECT_EQ(layout.bodies[Body::Sun].title, "Sun 23°33′ Cancer, house 11");
+    std::map<WheelMark, std::string> glyphs;
+    for (const Drawn& d : Texts(layout)) {
+        if (d.primitive->mark && d.text->font == FontRole::BodyGlyph) glyphs[*d.primitive->mark] = d.text->text;
+    }
+    EXPECT_EQ(glyphs, (std::map<WheelMark, std::string>{
+                          {WheelMark::NorthNode, "\u260A"}, {WheelMark::SouthNode, "\u260B"}, {WheelMark::Fortune, "\u2297"}}));
+    // The North Node stands 1.5° from the Moon: both near their places.
+    EXPECT_LE(AngleBetween(layout.marks[WheelMark::NorthNode]->spreadLongitudeDeg, 151.1753), 3.0);
+    EXPECT_LE(AngleBetween(layout.bodies[Body::Moon].spreadLongitudeDeg, chart.longitudesDeg[Body::Moon]), 3.0);
 }
 
 // The same wheel at every size: a small wheel moves no body further than a large one, or

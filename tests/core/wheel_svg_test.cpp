@@ -93,13 +93,42 @@ TEST(WheelSvg, ReadsBackAsTheWheelOfTheChart) {
     EXPECT_EQ(houses, (std::multiset<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
 }
 
+// The nodes and the Lot of Fortune each come in a group of their own, like a body's: named,
+// with the longitude as given and the mark's title; the ℞ of a retrograde body in its group.
+TEST(WheelSvg, MarksInGroupsOfTheirOwn) {
+    WheelChart chart = WorkedBirth();
+    chart.retrograde[Body::Saturn] = true;
+    chart.marksDeg[WheelMark::NorthNode] = 151.5;
+    chart.marksDeg[WheelMark::SouthNode] = 331.5;
+    chart.marksDeg[WheelMark::Fortune] = 203.25;
+    const WheelLayout layout = LayOutWheel(chart, 800);
+    const pugi::xml_document doc = Parse(WheelSvg(layout));
+    std::vector<std::string> points;
+    for (pugi::xpath_node node : doc.select_nodes("//g[@data-point]")) {
+        const pugi::xml_node g = node.node();
+        points.push_back(g.attribute("data-point").value());
+        const WheelMark mark = kWheelMarks[points.size() - 1];
+        EXPECT_EQ(g.attribute("data-longitude").as_double(), *chart.marksDeg[mark]);
+        EXPECT_EQ(std::string(g.child_value("title")), layout.marks[mark]->title);
+        EXPECT_FALSE(g.child("text").empty());
+    }
+    EXPECT_EQ(points, (std::vector<std::string>{"North Node", "South Node", "Lot of Fortune"}));
+    const pugi::xpath_node saturn = doc.select_node("//g[@data-body='Saturn']");
+    ASSERT_TRUE(saturn);
+    bool retrograde = false;
+    for (pugi::xml_node text : saturn.node().children("text")) retrograde = retrograde || text.child_value() == std::string("\u211E");
+    EXPECT_TRUE(retrograde);
+    // Every body still in its one group.
+    EXPECT_EQ(doc.select_nodes("//g[@data-body]").size(), kBodyCount);
+}
+
 // Text and descriptions with markup characters come back unchanged; control characters XML
 // cannot carry are dropped rather than breaking the document.
 TEST(WheelSvg, EscapesTextSoTheDocumentStaysWellFormed) {
     WheelLayout layout = LayOutWheel(WorkedBirth(), 400);
     const std::string nasty = "<a & \"b\" 'c'> ]]>";
     layout.primitives.push_back({WheelText{{10, 10}, nasty + "\x01", FontRole::Label, 12, ColourRole::Ink},
-                                 nasty, std::nullopt, 0});
+                                 nasty, std::nullopt, 0, std::nullopt});
     const pugi::xml_document doc = Parse(WheelSvg(layout));
     bool found = false;
     for (pugi::xml_node text : doc.child("svg").children("text")) {

@@ -74,6 +74,38 @@ TEST_F(ChartReportTest, ExportedPdfHoldsTheWholeReportAsText) {
     ExpectWholeReport(PdfText(path));
 }
 
+// With the chart's judgement: ℞ after a retrograde body's place, its accidental state after
+// its dignities, a section of the judgement's lines, and the nodes and the Lot on the wheel.
+TEST_F(ChartReportTest, JudgementInTheTableInItsOwnSectionAndOnTheWheel) {
+    Judgement judgement;
+    judgement.speedsDegPerDay.values.fill(0.5);
+    judgement.speedsDegPerDay[Body::Uranus] = -0.02;
+    PerBody<std::optional<AccidentalDignities>> accidental;
+    accidental[Body::Sun] = AccidentalDignities{{{AccidentalKind::House, "house 10", 5}}, 5, 0};
+    judgement.accidental = accidental;
+    judgement.nodes = {151.1753, 331.1753};
+    judgement.lots = Lots{354.0, 9.5};
+    judgement.syzygy = {SyzygyKind::Full, 2444430.1, 288.25, ClockReading{1980, 6, 27, 14, 25, 0}};
+    judgement.planetaryHour = PlanetaryHour{Body::Mars, Body::Venus, 4};
+    judgement.almuten = Almuten{{5, 3, 0, 9, 9, 2, 1}, {Body::Venus, Body::Mars}};
+    content.judgement = judgement;
+    content.engine = Engine::Precise;
+    const QString path = dir.filePath(QStringLiteral("judged.pdf"));
+    dialogs.fileAnswers = {path};
+    ExportChartReportPdf(nullptr, dialogs, content);
+    EXPECT_TRUE(dialogs.messages.empty());
+    const QString text = PdfText(path);
+    ExpectWholeReport(text);
+    for (const char* expected : {"21°52′ Scorpio \u211E", "peregrine, score −5; accidental:", "house 10 +5", "strength 0",
+                                 "Judgement", "North Node: 1°10′ Virgo (151.175300°), house 12",
+                                 "Lot of Fortune: 24°00′ Pisces (354.000000°), house 6",
+                                 "Prenatal syzygy: Full Moon, 27 June 1980, 14:25", "Planetary hour: Venus (hour 4 of 24)",
+                                 "Almuten: Venus and Mars", "\u260A", "\u260B", "\u2297"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+    }
+    EXPECT_FALSE(text.contains(QString::fromUtf8(kAccidentalNeedPrecise)));
+}
+
 // At a pole: the table and the reading as always, the houses said to be absent, and no
 // wheel drawn on made-up angles.
 TEST_F(ChartReportTest, AtThePoleTheReportHasNoHousesAndNoWheel) {

@@ -158,7 +158,9 @@ TEST_F(ChartWindowTest, ReadingPanelOpensTheWorkedBirthsTable) {
         {Body::Jupiter, Column::ScoreColumn, "-10"},
         // The outer planets: sign, degree and house only.
         {Body::Uranus, Column::SignColumn, "Scorpio"},
-        {Body::Uranus, Column::DegreeColumn, "21°52′"},
+        // Uranus retrograde: at opposition to the Sun about 11 May 1980 (Sun 21° Taurus,
+        // Uranus 21° Scorpio), it stations direct some 75 days after, late in July.
+        {Body::Uranus, Column::DegreeColumn, "21°52′ \u211E"},
         {Body::Uranus, Column::HouseColumn, "2"},
         {Body::Uranus, Column::PeregrineColumn, ""},
         {Body::Uranus, Column::ScoreColumn, ""},
@@ -220,7 +222,7 @@ TEST(DignityTable, ShowsTheBoundaryLongitudesCutOffUnderItsHeadings) {
     for (int c = 0; c < model.columnCount(); ++c) headings << model.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
     EXPECT_EQ(headings.join(QLatin1Char(',')),
               QStringLiteral("Body,Sign,Degree,House,Domicile,Exaltation,Triplicity,Term,Face,Detriment,Fall,"
-                             "Peregrine,Score,Note"));
+                             "Peregrine,Score,Accidental,Acc. score,Strength,Note"));
 }
 
 TEST_F(ChartWindowTest, OpensOnlyOnTheReadingInFrontWithAnAccessKeyOfItsOwn) {
@@ -451,7 +453,8 @@ TEST_F(ChartWindowTest, TableAndChartCopyAsTabSeparatedText) {
     QTableView* view = table(chart);
     QClipboard* clipboard = QGuiApplication::clipboard();
     const QString header = QStringLiteral(
-        "Body\tSign\tDegree\tHouse\tDomicile\tExaltation\tTriplicity\tTerm\tFace\tDetriment\tFall\tPeregrine\tScore\tNote");
+        "Body\tSign\tDegree\tHouse\tDomicile\tExaltation\tTriplicity\tTerm\tFace\tDetriment\tFall\tPeregrine\tScore\t"
+        "Accidental\tAcc. score\tStrength\tNote");
 
     // Nothing selected: the whole table.
     clipboard->clear();
@@ -460,9 +463,10 @@ TEST_F(ChartWindowTest, TableAndChartCopyAsTabSeparatedText) {
     const QStringList lines = clipboard->text().split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 12);  // the header, ten bodies, the end of the last line
     EXPECT_EQ(lines[0], header);
-    EXPECT_EQ(lines[1], QStringLiteral("Sun\tCancer\t23°33′\t10\t\t\t\t\t\t\t\t-5\t-5\t"));
-    EXPECT_EQ(lines[5], QStringLiteral("Mars\tLibra\t3°02′\t1\t\t\t\t\t\t-5\t\t-5\t-10\t"));
-    EXPECT_EQ(lines[8], QStringLiteral("Uranus\tScorpio\t21°52′\t2\t\t\t\t\t\t\t\t\t\t"));
+    // The defined engine judges no accidental dignities: their columns stay empty.
+    EXPECT_EQ(lines[1], QStringLiteral("Sun\tCancer\t23°33′\t10\t\t\t\t\t\t\t\t-5\t-5\t\t\t\t"));
+    EXPECT_EQ(lines[5], QStringLiteral("Mars\tLibra\t3°02′\t1\t\t\t\t\t\t-5\t\t-5\t-10\t\t\t\t"));
+    EXPECT_EQ(lines[8], QStringLiteral("Uranus\tScorpio\t21°52′ \u211E\t2\t\t\t\t\t\t\t\t\t\t\t\t\t"));
     EXPECT_EQ(lines[11], QString());
 
     // A selection: its rows and columns, a cell of them left unselected copied empty.
@@ -491,6 +495,116 @@ TEST_F(ChartWindowTest, TableAndChartCopyAsTabSeparatedText) {
           QStringLiteral("Reception\tMoon and Mercury: mutual reception by domicile"),
           QStringLiteral("Reception\tMercury and Jupiter: mutual reception by exaltation")})
         EXPECT_TRUE(all.contains(QLatin1Char('\n') + line + QLatin1Char('\n'))) << line.toStdString();
+}
+
+// A judgement made by hand for the worked birth's details (whole-sign houses from Libra): the
+// Sun's accidental state, Saturn and Pluto retrograde, the nodes, the Lots, a full Moon, the
+// planetary hour and a tie for the almuten.
+Judgement HandJudgement() {
+    Judgement j;
+    j.speedsDegPerDay.values.fill(0.5);
+    j.speedsDegPerDay[Body::Saturn] = -0.01;
+    j.speedsDegPerDay[Body::Pluto] = -0.02;
+    PerBody<std::optional<AccidentalDignities>> accidental;
+    accidental[Body::Sun] = AccidentalDignities{{{AccidentalKind::House, "house 10", 5},
+                                                 {AccidentalKind::Slow, "slow", -2},
+                                                 {AccidentalKind::Partile, "partile trine Jupiter", 4},
+                                                 {AccidentalKind::Partile, "partile conjunction South Node", -4},
+                                                 {AccidentalKind::FixedStar, "Regulus", 6}},
+                                                9,
+                                                4};
+    accidental[Body::Saturn] = AccidentalDignities{{{AccidentalKind::Retrograde, "retrograde", -5}}, -5, -8};
+    j.accidental = accidental;
+    j.nodes = {151.1753, 331.1753};
+    j.lots = Lots{354.0, 9.5};
+    j.syzygy = {SyzygyKind::Full, 2444430.1, 288.25, ClockReading{1980, 6, 27, 14, 25, 0}};
+    j.planetaryHour = PlanetaryHour{Body::Mars, Body::Venus, 4};
+    j.almuten = Almuten{{5, 3, 0, 9, 9, 2, 1}, {Body::Venus, Body::Mars}};
+    return j;
+}
+
+// The judgement in the table (℞ after the degree, the accidental conditions as short marks
+// with the full text in the tooltip and the copied text, the accidental score and the
+// strength), below it line by line, and on the wheel; the defined engine's own judgement says
+// why there are no accidental dignities.
+TEST_F(ChartWindowTest, JudgementInTheTableBelowItAndOnTheWheel) {
+    calculateWorkedBirth();
+    ChartWindow* chart = openChart();
+    ASSERT_NE(chart, nullptr);
+    ASSERT_TRUE(chart->details() && chart->judgement());
+    EXPECT_TRUE(label(chart, "lblJudgement").contains(QString::fromUtf8(kAccidentalNeedPrecise).toHtmlEscaped()));
+    EXPECT_TRUE(table(chart)->isColumnHidden(Column::AccidentalColumn));
+    EXPECT_TRUE(chart->chartText().contains(QStringLiteral("\nAccidental dignities\t") +
+                                            QString::fromUtf8(kAccidentalNeedPrecise) + QLatin1Char('\n')));
+    EXPECT_EQ(cell(chart, Body::Sun, Column::AccidentalColumn), QString());
+
+    chart->setDetails(*chart->details(), HandJudgement());
+    EXPECT_FALSE(table(chart)->isColumnHidden(Column::AccidentalColumn));
+    const struct {
+        Body body;
+        Column column;
+        const char* text;
+    } cells[] = {
+        {Body::Sun, Column::DegreeColumn, "23°33′"},
+        {Body::Saturn, Column::DegreeColumn, "22°51′ \u211E"},
+        {Body::Pluto, Column::DegreeColumn, "19°19′ \u211E"},
+        {Body::Sun, Column::AccidentalColumn, "H10 Sl \u25B3\u2643 \u260C\u260B Reg"},
+        {Body::Sun, Column::AccidentalScoreColumn, "+9"},
+        {Body::Sun, Column::StrengthColumn, "+4"},
+        {Body::Saturn, Column::AccidentalColumn, "\u211E"},
+        {Body::Saturn, Column::AccidentalScoreColumn, "-5"},
+        {Body::Saturn, Column::StrengthColumn, "-8"},
+        {Body::Moon, Column::AccidentalColumn, ""},
+        {Body::Pluto, Column::StrengthColumn, ""},
+    };
+    for (const auto& c : cells)
+        EXPECT_EQ(cell(chart, c.body, c.column), QString::fromUtf8(c.text)) << BodyName(c.body) << " column " << c.column;
+    const QString sunInFull =
+        QStringLiteral("house 10 +5, slow -2, partile trine Jupiter +4, partile conjunction South Node -4, Regulus +6");
+    const QModelIndex sunConditions = table(chart)->model()->index(0, Column::AccidentalColumn);
+    EXPECT_EQ(sunConditions.data(Qt::ToolTipRole).toString(), sunInFull);
+    EXPECT_EQ(sunConditions.data(Qt::AccessibleTextRole).toString(), sunInFull);
+    EXPECT_TRUE(chart->chartText().contains(QStringLiteral("\t-5\t-5\t") + sunInFull + QStringLiteral("\t+9\t+4\t\n")))
+        << chart->chartText().toStdString();
+
+    // Below the table, and in the copied text, line by line.
+    const QString text = chart->chartText();
+    for (const QString& line : {
+             QStringLiteral("North Node\t1°10′ Virgo (151.175300°), house 12"),
+             QStringLiteral("South Node\t1°10′ Pisces (331.175300°), house 6"),
+             QStringLiteral("Lot of Fortune\t24°00′ Pisces (354.000000°), house 6"),
+             QStringLiteral("Lot of Spirit\t9°30′ Aries (9.500000°), house 7"),
+             QStringLiteral("Prenatal syzygy\tFull Moon, 27 June 1980, 14:25, 18°15′ Capricorn (288.250000°)"),
+             QStringLiteral("Planetary day\tMars"),
+             QStringLiteral("Planetary hour\tVenus (hour 4 of 24)"),
+             QStringLiteral("Almuten\tVenus and Mars (points: Sun 5, Moon 3, Mercury 0, Venus 9, Mars 9, Jupiter 2, Saturn 1)"),
+         }) {
+        EXPECT_TRUE(text.contains(QLatin1Char('\n') + line + QLatin1Char('\n'))) << line.toStdString();
+        EXPECT_TRUE(label(chart, "lblJudgement").contains(line.section(QLatin1Char('\t'), 1).toHtmlEscaped()))
+            << line.toStdString();
+    }
+    EXPECT_FALSE(text.contains(QString::fromUtf8(kAccidentalNeedPrecise)));
+
+    // The wheel beside the table has the marks and the ℞.
+    auto* wheel = qobject_cast<WheelView*>(chart->wheel());
+    ASSERT_NE(wheel, nullptr);
+    EXPECT_EQ(wheel->markText(WheelMark::NorthNode), QStringLiteral("North Node 1°10′ Virgo, house 12"));
+    EXPECT_EQ(wheel->markText(WheelMark::Fortune), QStringLiteral("Lot of Fortune 24°00′ Pisces, house 6"));
+    EXPECT_TRUE(wheel->bodyText(Body::Saturn).startsWith(QStringLiteral("Saturn 22°51′ Virgo \u211E, house 12")));
+    EXPECT_TRUE(wheel->bodyText(Body::Sun).endsWith(QStringLiteral(
+        "; accidental: house 10 +5, slow \u22122, partile trine Jupiter +4, partile conjunction South Node \u22124, "
+        "Regulus +6, score +9, strength +4")))
+        << wheel->bodyText(Body::Sun).toStdString();
+
+    // Where the Sun does not rise or set, and a judgement that failed.
+    Judgement polar = HandJudgement();
+    polar.planetaryHour.reset();
+    chart->setDetails(*chart->details(), polar);
+    EXPECT_TRUE(chart->chartText().contains(QStringLiteral("\nPlanetary hour\tThe Sun does not rise or set there that day\n")));
+    chart->setDetails(*chart->details(), Error{"The syzygy could not be found."});
+    EXPECT_TRUE(label(chart, "lblJudgement").contains(QStringLiteral("The syzygy could not be found.")));
+    EXPECT_EQ(cell(chart, Body::Sun, Column::AccidentalColumn), QString());
+    EXPECT_FALSE(wheel->layout().marks[WheelMark::NorthNode].has_value());
 }
 
 TEST_F(ChartWindowTest, KeyboardReachesEveryControlAndEscapeCloses) {

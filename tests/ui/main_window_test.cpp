@@ -15,8 +15,11 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <chrono>
 #include <functional>
 
+#include "chart/zones.h"
+#include "common/worked_birth.h"
 #include "run/run.h"
 #include "links.h"
 #include "reading_view.h"
@@ -199,6 +202,69 @@ TEST_F(MainWindowTest, TabOrderFollowsTheForm) {
     EXPECT_EQ(seen, expected);
 }
 
+// "Chart of This Moment" on a fixed clock in the system's zone (TZ): the form takes the local
+// date and time and the list entry with the offset in force, as the atlas picks it (the
+// daylight-saving entry itself, the box clear). Instants either side of New York's change to
+// daylight saving on 8 March 2026 at 07:00 UT (02:00 EST became 03:00 EDT), Berlin in summer
+// under the list's older name (CEST is CED), a zone the list has no entry for (Kathmandu,
+// UTC+5:45: date and time only), and what leaves the form alone: an unknown zone, a year
+// past the form's.
+TEST_F(MainWindowTest, ChartOfThisMomentFillsTheFormFromTheClock) {
+    const QByteArray oldTz = qgetenv("TZ");
+    const auto restore = qScopeGuard([&] { oldTz.isNull() ? qunsetenv("TZ") : qputenv("TZ", oldTz); });
+    const auto utc = [](int y, int mo, int d, int h, int mi) {
+        return std::chrono::sys_days{std::chrono::year{y} / mo / d} + std::chrono::hours{h} + std::chrono::minutes{mi};
+    };
+    const auto zoneOf = [](const char* name) { return ZoneIndexOf(name).value_or(-1); };
+    const struct {
+        const char* tz;
+        std::chrono::system_clock::time_point now;
+        const char* date;  // day, month, year, hour, minute as the lists show them
+        int zone;          // -1: left as it was
+        const char* message;
+    } cases[] = {
+        {"America/New_York", utc(2026, 3, 8, 6, 59), "8 March 2026 1:59", zoneOf("Eastern Standard Time,EST,-5.0"), ""},
+        {"America/New_York", utc(2026, 3, 8, 7, 0), "8 March 2026 3:0", zoneOf("Eastern Daylight Time,EDT,-4.0"), ""},
+        {":Europe/Berlin", utc(2026, 7, 1, 12, 30), "1 July 2026 14:30", zoneOf("Central European Daylight,CED,+2.0"), ""},
+        {"Asia/Kathmandu", utc(2026, 1, 31, 23, 59), "1 February 2026 5:44", -1, "No entry of the time zone list"},
+        {"Nowhere/Atlantis", utc(2026, 1, 1, 0, 0), "", -1, "names no time zone"},
+        {"UTC", utc(2051, 1, 1, 0, 0), "", -1, "outside the years the form takes"},
+    };
+    ASSERT_GE(cases[0].zone, 0);
+    ASSERT_GE(cases[1].zone, 0);
+    ASSERT_GE(cases[2].zone, 0) << "the list's name for Central European summer time";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tz);
+        window.setFormValues(zodiara::testing::WorkedBirthForm());
+        dst()->setChecked(true);
+        const FormValues before = window.formValues();
+        dialogs.messages.clear();
+        qputenv("TZ", c.tz);
+        window.setClock([&c] { return c.now; });
+        window.findChild<QAction*>(QStringLiteral("mnuChartOfThisMoment"))->trigger();
+        const FormValues after = window.formValues();
+        if (*c.date == '\0') {
+            EXPECT_EQ(after, before);
+        } else {
+            EXPECT_EQ(QStringLiteral("%1 %2 %3 %4:%5")
+                          .arg(list("cboDate")->currentText(), list("cboMonth")->currentText(), list("cboYear")->currentText(),
+                               list("cboHour")->currentText(), list("cboMinute")->currentText()),
+                      QString::fromUtf8(c.date));
+            EXPECT_EQ(after.zoneIndex, c.zone >= 0 ? c.zone : before.zoneIndex);
+            EXPECT_EQ(dst()->isChecked(), c.zone < 0);  // kept where the zone is left as it was
+            EXPECT_EQ(after.name, before.name);
+            EXPECT_EQ(after.latDegText, before.latDegText);
+            EXPECT_EQ(panelInFront(), entryPanel());
+        }
+        if (*c.message == '\0') {
+            EXPECT_TRUE(dialogs.messages.empty());
+        } else {
+            ASSERT_EQ(dialogs.messages.size(), 1u);
+            EXPECT_TRUE(dialogs.messages[0].text.contains(QLatin1String(c.message))) << dialogs.messages[0].text.toStdString();
+        }
+    }
+}
+
 TEST_F(MainWindowTest, MenusHoldEveryItem) {
     QMenuBar* bar = window.menuBar();
     const struct {
@@ -206,7 +272,7 @@ TEST_F(MainWindowTest, MenusHoldEveryItem) {
         const char* text;
     } items[] = {
         {"mnuCalculate", "Get My Natal &Chart"}, {"mnuChart", "Cha&rt"},
-        {"mnuPrecise", "&Precise Positions"},
+        {"mnuPrecise", "&Precise Positions"},    {"mnuChartOfThisMoment", "Chart of This &Moment"},
         {"mnuFileSep", ""},                      {"mnuExit", "&Exit"},
         {"mnuOnline", "&Online Help"},           {"mnuVisit", "&Visit Us Online"},
         {"mnuHelpSep1", ""},                     {"mnuUpdate", "Check for Software &Update"},
@@ -227,7 +293,8 @@ TEST_F(MainWindowTest, MenusHoldEveryItem) {
     for (QAction* a : file->actions()) fileItems << a->objectName();
     for (QAction* a : help->actions()) helpItems << a->objectName();
     for (QAction* a : bar->actions()) topItems << (a->menu() ? a->menu()->objectName() : a->objectName());
-    EXPECT_EQ(fileItems, (QStringList{"mnuCalculate", "mnuPrecise", "mnuChart", "mnuFileSep", "mnuExit"}));
+    EXPECT_EQ(fileItems,
+              (QStringList{"mnuCalculate", "mnuPrecise", "mnuChart", "mnuChartOfThisMoment", "mnuFileSep", "mnuExit"}));
     EXPECT_EQ(helpItems, (QStringList{"mnuOnline", "mnuVisit", "mnuHelpSep1", "mnuUpdate", "mnuHelpSep2", "mnuAbout"}));
     EXPECT_EQ(topItems, (QStringList{"mnuFile", "mnuHelp", "mnuDonate"}));
     auto* makeMoney = window.findChild<QAction*>(QStringLiteral("mnuMakeMoney"));

@@ -69,7 +69,7 @@ TEST_F(PreciseOptionTest, ItemFollowsCalculateInTheFileMenuAndIsOffByDefault) {
     ASSERT_NE(file, nullptr);
     QStringList items;
     for (QAction* a : file->actions()) items << a->objectName();
-    EXPECT_EQ(items, (QStringList{"mnuCalculate", "mnuPrecise", "mnuChart", "mnuFileSep", "mnuExit"}));
+    EXPECT_EQ(items, (QStringList{"mnuCalculate", "mnuPrecise", "mnuChart", "mnuChartOfThisMoment", "mnuFileSep", "mnuExit"}));
 
     QAction* item = preciseItem(window);
     ASSERT_NE(item, nullptr);

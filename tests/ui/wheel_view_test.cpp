@@ -107,6 +107,56 @@ TEST_F(WheelViewTest, HoveringOrClickingABodyShowsItsPlaceHouseAndDignities) {
     EXPECT_EQ(view.focusedBody(), Body::Jupiter);
 }
 
+// With the judgement: hovering over a node or the Lot of Fortune shows its place and house; a
+// retrograde body's tip has ℞ after its place and the accidental state after its dignities;
+// the marks are painted, and go again with a chart without a judgement.
+TEST_F(WheelViewTest, HoveringAMarkShowsItsPlaceAndABodyItsAccidentalState) {
+    Judgement judgement;
+    judgement.speedsDegPerDay.values.fill(0.5);
+    judgement.speedsDegPerDay[Body::Mars] = -0.3;
+    PerBody<std::optional<AccidentalDignities>> accidental;
+    accidental[Body::Mars] = AccidentalDignities{{{AccidentalKind::House, "house 1", 5}, {AccidentalKind::Retrograde, "retrograde", -5}}, 0, -10};
+    judgement.accidental = accidental;
+    judgement.nodes = {60.0, 240.0};
+    judgement.lots = Lots{300.0, 100.0};
+    view.setChart(WorkedDetails(), judgement);
+    ProcessEvents();
+    EXPECT_EQ(view.bodyText(Body::Mars),
+              QStringLiteral("Mars 3°02′ Libra \u211E, house 1 — detriment, peregrine, score \u221210; "
+                             "accidental: house 1 +5, retrograde \u22125, score 0, strength \u221210"));
+    const struct {
+        WheelMark mark;
+        const char* text;
+    } marks[] = {
+        {WheelMark::NorthNode, "North Node 0°00′ Gemini, house 9"},
+        {WheelMark::SouthNode, "South Node 0°00′ Sagittarius, house 3"},
+        {WheelMark::Fortune, "Lot of Fortune 0°00′ Aquarius, house 5"},
+    };
+    const QImage painted = view.grab().toImage();
+    for (const auto& m : marks) {
+        ASSERT_TRUE(view.layout().marks[m.mark]);
+        const WheelPoint c = view.layout().marks[m.mark]->symbolCentre;
+        const QPoint at = (view.wheelRect().topLeft() + QPointF(c.x, c.y)).toPoint();
+        QToolTip::hideText();
+        QHelpEvent over(QEvent::ToolTip, at, view.mapToGlobal(at));
+        QApplication::sendEvent(&view, &over);
+        EXPECT_TRUE(QToolTip::isVisible());
+        EXPECT_EQ(QToolTip::text(), QString::fromUtf8(m.text));
+        EXPECT_EQ(view.markText(m.mark), QString::fromUtf8(m.text));
+        int ink = 0;
+        for (int dy = -6; dy <= 6; ++dy) {
+            for (int dx = -6; dx <= 6; ++dx) {
+                ink += painted.pixel(at + QPoint(dx, dy)) != WheelQColor(ColourRole::Paper, WheelBackground::Light).rgb();
+            }
+        }
+        EXPECT_GT(ink, 10) << m.text;
+    }
+
+    view.setChart(WorkedDetails());
+    EXPECT_EQ(view.markText(WheelMark::NorthNode), QString());
+    EXPECT_FALSE(view.bodyText(Body::Mars).contains(QStringLiteral("\u211E")));
+}
+
 TEST_F(WheelViewTest, ArrowKeysMoveBetweenBodiesAndDescribeTheOneInFocus) {
     view.setFocus(Qt::TabFocusReason);
     ProcessEvents();

@@ -19,6 +19,37 @@ WheelChart WheelChartOf(const ChartDetails& details) {
     return chart;
 }
 
+WheelChart WheelChartOf(const ChartDetails& details, const Judgement& judgement) {
+    WheelChart chart = WheelChartOf(details);
+    for (Body body : kBodies) chart.retrograde[body] = IsRetrograde(judgement, body);
+    chart.marksDeg[WheelMark::NorthNode] = judgement.nodes.northDeg;
+    chart.marksDeg[WheelMark::SouthNode] = judgement.nodes.southDeg;
+    if (judgement.lots) chart.marksDeg[WheelMark::Fortune] = judgement.lots->fortuneDeg;
+    if (const auto& houses = details.houses) {
+        for (WheelMark mark : kWheelMarks) {
+            if (chart.marksDeg[mark]) chart.markHouses[mark] = HouseOf(*chart.marksDeg[mark], houses->cuspsDeg);
+        }
+    }
+    return chart;
+}
+
+bool IsRetrograde(const Judgement& judgement, Body body) { return judgement.speedsDegPerDay[body] < 0; }
+
+std::string SignedPoints(int points) {
+    return points > 0 ? fmt::format("+{}", points) : points < 0 ? fmt::format("\u2212{}", -points) : "0";
+}
+
+std::string AccidentalNote(const Judgement& judgement, Body body) {
+    if (!judgement.accidental || !(*judgement.accidental)[body]) return {};
+    const AccidentalDignities& a = *(*judgement.accidental)[body];
+    std::string note = "accidental: ";
+    for (const AccidentalCondition& condition : a.conditions) {
+        note += fmt::format("{} {}, ", condition.name, SignedPoints(condition.points));
+    }
+    note += fmt::format("score {}, strength {}", SignedPoints(a.score), SignedPoints(a.strength));
+    return note;
+}
+
 std::string DignityNote(const ChartDetails& details, Body body) {
     std::string note;
     const auto add = [&note](std::string_view word) {

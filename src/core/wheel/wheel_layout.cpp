@@ -56,6 +56,19 @@ constexpr PerBody<std::string_view> kBodyGlyphs{{
     "\u2609", "\u263D", "\u263F", "\u2640\uFE0E", "\u2642\uFE0E",
     "\u2643", "\u2644", "\u2645", "\u2646", "\u2647"}};
 
+// ☊ ☋ ⊗, all three in DejaVu Sans.
+struct MarkLook {
+    std::string_view glyph;
+    std::string_view name;
+};
+constexpr PerMark<MarkLook> kMarkLooks{{{
+    {"\u260A", "North Node"},
+    {"\u260B", "South Node"},
+    {"\u2297", "Lot of Fortune"},
+}}};
+
+constexpr std::string_view kRetrograde = "\u211E";  // ℞
+
 // Fire, Earth, Air, Water in turn from Aries.
 constexpr std::array<ColourRole, 4> kElementColours = {ColourRole::Fire, ColourRole::Earth,
                                                        ColourRole::Air, ColourRole::Water};
@@ -76,6 +89,9 @@ double Normalized(double deg) {
 WheelChart Sanitized(const WheelChart& input) {
     WheelChart chart = input;
     for (double& longitude : chart.longitudesDeg.values) longitude = Normalized(longitude);
+    for (std::optional<double>& mark : chart.marksDeg.values) {
+        if (mark) mark = Normalized(*mark);
+    }
     for (double& cusp : chart.cuspsDeg) cusp = Normalized(cusp);
     chart.ascendantDeg = Normalized(chart.ascendantDeg);
     chart.midheavenDeg = Normalized(chart.midheavenDeg);
@@ -253,7 +269,7 @@ public:
 private:
     template <typename Shape>
     WheelPrimitive& Add(Shape shape, std::string description) {
-        layout_.primitives.push_back(WheelPrimitive{std::move(shape), std::move(description), {}, 0});
+        layout_.primitives.push_back(WheelPrimitive{std::move(shape), std::move(description), {}, 0, {}});
         return layout_.primitives.back();
     }
 
@@ -261,6 +277,8 @@ private:
 };
 
 }  // namespace
+
+std::string_view WheelMarkName(WheelMark mark) { return kMarkLooks[mark].name; }
 
 WheelBox BoxOf(const WheelText& text) {
     const double width = std::max(WidthEm(text.text), 1.0) * text.fontSize;
@@ -280,19 +298,21 @@ WheelPoint PointAt(const WheelLayout& layout, double longitudeDeg, double radius
 
 namespace {
 
-// The rows of symbols: how many, their font scale, whether the degree and minute are shown.
+// The rows of symbols: how many, their font scale, whether the degree and minute are shown,
+// whether a line is kept for ℞ below them.
 struct BodyBand {
     int rows = 1;
     double scale = 1;  // of the body fonts, against kBodyGlyphFont and kDegreeFont
     bool degrees = true;
-    double glyphCircle = 0, degreeCircle = 0, minuteCircle = 0;
+    bool retrograde = false;
+    double glyphCircle = 0, degreeCircle = 0, minuteCircle = 0, retrogradeCircle = 0;
     double depth = 0;  // of one row, fractions of R
 };
 
-// Where each body's symbol stands: its row (0 outermost) and its longitude.
+// Where each body's (and mark's) symbol stands: its row (0 outermost) and its longitude.
 struct BodyRows {
-    std::array<int, kBodyCount> row{};
-    std::array<double, kBodyCount> place{};
+    std::vector<int> row;
+    std::vector<double> place;
     double furthestDeg = 0;  // the largest distance of a symbol from its true place
     bool inSignAndHouse = true;  // every symbol within the sign and house of its true place
 
@@ -316,20 +336,24 @@ constexpr double kCuspLabelFont = 0.032;
 constexpr double kMinCuspLabelFontPx = 6.5;
 
 // The band of `rows` rows, with the degrees or without them (the symbols then keep the size
-// they have with them: larger ones would need wider gaps).
-BodyBand BandFor(int rows, bool degrees) {
+// they have with them: larger ones would need wider gaps), with a line for ℞ or without.
+BodyBand BandFor(int rows, bool degrees, bool retrograde) {
     BodyBand band;
     band.rows = rows;
     band.degrees = degrees;
+    band.retrograde = retrograde;
     const double glyph = CircumRadius("\u2609", kBodyGlyphFont);
     const double degree = CircumRadius("00°", kDegreeFont);
     const double minute = CircumRadius("00′", kDegreeFont);
+    const double mark = retrograde ? CircumRadius(kRetrograde, kDegreeFont) : 0.0;
     const double room = kBandOuter - kBandInner[std::size_t(rows - 1)];
-    band.scale = std::min(1.0, (room / rows - 3 * kPad) / (2 * (glyph + degree + minute)));
+    band.scale = std::min(1.0, (room / rows - (retrograde ? 4 : 3) * kPad) / (2 * (glyph + degree + minute + mark)));
     band.glyphCircle = glyph * band.scale;
     band.degreeCircle = degrees ? degree * band.scale : 0.0;
     band.minuteCircle = degrees ? minute * band.scale : 0.0;
+    band.retrogradeCircle = mark * band.scale;
     band.depth = 2 * (band.glyphCircle + band.degreeCircle + band.minuteCircle) + kPad * (degrees ? 3 : 1);
+    if (retrograde) band.depth += 2 * band.retrogradeCircle + kPad;
     return band;
 }
 
@@ -341,6 +365,12 @@ double RowDegreeRadius(const BodyBand& band, int row) {
 }
 double RowMinuteRadius(const BodyBand& band, int row) {
     return RowDegreeRadius(band, row) - band.degreeCircle - kPad - band.minuteCircle;
+}
+// ℞ below the minute, or below the symbol where the degrees are left out.
+double RowRetrogradeRadius(const BodyBand& band, int row) {
+    const double above = band.degrees ? RowMinuteRadius(band, row) - band.minuteCircle
+                                      : RowGlyphRadius(band, row) - band.glyphCircle;
+    return above - kPad - band.retrogradeCircle;
 }
 
 // The angle two circles of these radii, on a ring of radius `ring`, keep apart by.
@@ -354,6 +384,9 @@ double RowGapDeg(const BodyBand& band, int row) {
     if (band.degrees) {
         gap = std::max(gap, GapDeg(band.degreeCircle, band.degreeCircle, RowDegreeRadius(band, row)));
         gap = std::max(gap, GapDeg(band.minuteCircle, band.minuteCircle, RowMinuteRadius(band, row)));
+    }
+    if (band.retrograde) {
+        gap = std::max(gap, GapDeg(band.retrogradeCircle, band.retrogradeCircle, RowRetrogradeRadius(band, row)));
     }
     return gap;
 }
@@ -387,23 +420,25 @@ std::vector<std::pair<double, double>> SignAndHouseBounds(const std::vector<doub
     return bounds;
 }
 
-// The bodies in `band`'s rows: each on the outermost row where its true place is free,
-// else on the row where it crowds least; then each row spread apart.
-BodyRows PlaceInRows(const std::array<double, kBodyCount>& trueDeg, const BodyBand& band,
-                     const std::array<double, 12>& cusps) {
+// The bodies (and marks) in `band`'s rows: each on the outermost row where its true place is
+// free, else on the row where it crowds least; then each row spread apart.
+BodyRows PlaceInRows(const std::vector<double>& trueDeg, const BodyBand& band, const std::array<double, 12>& cusps) {
+    const std::size_t count = trueDeg.size();
     BodyRows out;
+    out.row.assign(count, 0);
+    out.place.assign(count, 0.0);
     std::vector<double> gaps;
     for (int r = 0; r < band.rows; ++r) gaps.push_back(RowGapDeg(band, r));
 
-    std::array<std::size_t, kBodyCount> order{};
-    for (std::size_t i = 0; i < kBodyCount; ++i) order[i] = i;
+    std::vector<std::size_t> order(count);
+    for (std::size_t i = 0; i < count; ++i) order[i] = i;
     std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         return trueDeg[a] != trueDeg[b] ? trueDeg[a] < trueDeg[b] : a < b;
     });
     std::size_t start = 0;  // after the widest empty arc
     double widest = -1;
-    for (std::size_t k = 0; k < kBodyCount; ++k) {
-        const double arc = Normalized(trueDeg[order[k]] - trueDeg[order[(k + kBodyCount - 1) % kBodyCount]]);
+    for (std::size_t k = 0; k < count; ++k) {
+        const double arc = Normalized(trueDeg[order[k]] - trueDeg[order[(k + count - 1) % count]]);
         if (arc > widest) {
             widest = arc;
             start = k;
@@ -411,8 +446,8 @@ BodyRows PlaceInRows(const std::array<double, kBodyCount>& trueDeg, const BodyBa
     }
     std::vector<double> last(std::size_t(band.rows), -1e9);
     double previous = -1e9;
-    for (std::size_t k = 0; k < kBodyCount; ++k) {
-        const std::size_t body = order[(start + k) % kBodyCount];
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t body = order[(start + k) % count];
         double at = trueDeg[body];
         while (at < previous) at += 360.0;
         previous = at;
@@ -436,7 +471,7 @@ BodyRows PlaceInRows(const std::array<double, kBodyCount>& trueDeg, const BodyBa
     for (int r = 0; r < band.rows; ++r) {
         std::vector<std::size_t> members;
         std::vector<double> longitudes;
-        for (std::size_t b = 0; b < kBodyCount; ++b) {
+        for (std::size_t b = 0; b < count; ++b) {
             if (out.row[b] == r) {
                 members.push_back(b);
                 longitudes.push_back(trueDeg[b]);
@@ -485,17 +520,26 @@ WheelLayout LayOutWheel(const WheelChart& input, double sizePx) {
 
     // The bodies: one row of symbols, or two or three stacked inwards where one row would
     // move them further than kSettledDeg from their places or out of their sign or house.
-    std::array<double, kBodyCount> trueDeg{};
-    for (Body body : kBodies) trueDeg[Index(body)] = Normalized(chart.longitudesDeg[body]);
+    // The marks given stand after the ten bodies, placed by the same rules.
+    std::vector<double> trueDeg;
+    for (Body body : kBodies) trueDeg.push_back(chart.longitudesDeg[body]);
+    std::vector<WheelMark> marks;
+    for (WheelMark mark : kWheelMarks) {
+        if (!chart.marksDeg[mark]) continue;
+        marks.push_back(mark);
+        trueDeg.push_back(*chart.marksDeg[mark]);
+    }
+    const bool anyRetrograde =
+        std::any_of(chart.retrograde.values.begin(), chart.retrograde.values.end(), [](bool r) { return r; });
     // On a small wheel the symbols alone in one row come before a second row with degrees.
     BodyBand band;
     BodyRows rows;
     bool first = true;
     for (int n = 1; n <= 3 && (first || !rows.Settled(kSettledDeg)); ++n) {
-        const double degreePx = kDegreeFont * BandFor(n, true).scale * R;
+        const double degreePx = kDegreeFont * BandFor(n, true, anyRetrograde).scale * R;
         for (const bool degrees : {true, false}) {
             if (degrees ? degreePx < kMinDegreePx : degreePx >= kSmallDegreePx) continue;
-            const BodyBand candidate = BandFor(n, degrees);
+            const BodyBand candidate = BandFor(n, degrees, anyRetrograde);
             const BodyRows placed = PlaceInRows(trueDeg, candidate, chart.cuspsDeg);
             if (first || placed.BetterThan(rows)) {
                 band = candidate;
@@ -651,42 +695,69 @@ WheelLayout LayOutWheel(const WheelChart& input, double sizePx) {
         }
     }
 
-    // The bodies: each one's mark at its true place and a line from there to its symbol,
-    // all before any body's texts, whose halo then keeps the lines from crossing them.
-    for (Body body : kBodies) {
-        const double lon = trueDeg[Index(body)];
-        const int row = rows.row[Index(body)];
-        const double place = rows.place[Index(body)];
+    // The bodies and marks: each one's tick at its true place and a line from there to its
+    // symbol, all before any texts, whose halo then keeps the lines from crossing them.
+    const auto tag = [&](WheelPrimitive& p, std::size_t item) {
+        if (item < kBodyCount) {
+            p.body = kBodies[item];
+        } else {
+            p.mark = marks[item - kBodyCount];
+        }
+    };
+    for (std::size_t item = 0; item < trueDeg.size(); ++item) {
+        const double lon = trueDeg[item];
+        const int row = rows.row[item];
+        const double place = rows.place[item];
         const double glyphRadius = RowGlyphRadius(band, row);
-        paint.Line(paint.At(lon, kSignRingInner), paint.At(lon, kBodyMarkInner), kBodyStroke,
-                   ColourRole::Body, "").body = body;
-        paint.Line(paint.At(lon, kBodyMarkInner), paint.At(place, glyphRadius + band.glyphCircle),
-                   kBodyStroke / 2, ColourRole::Body, "").body = body;
+        tag(paint.Line(paint.At(lon, kSignRingInner), paint.At(lon, kBodyMarkInner), kBodyStroke, ColourRole::Body, ""),
+            item);
+        tag(paint.Line(paint.At(lon, kBodyMarkInner), paint.At(place, glyphRadius + band.glyphCircle),
+                       kBodyStroke / 2, ColourRole::Body, ""),
+            item);
     }
     const double glyphFont = kBodyGlyphFont * band.scale;
     const double degreeFont = kDegreeFont * band.scale;
-    for (Body body : kBodies) {
-        const double lon = trueDeg[Index(body)];
-        const int row = rows.row[Index(body)];
-        const double place = rows.place[Index(body)];
+    for (std::size_t item = 0; item < trueDeg.size(); ++item) {
+        const double lon = trueDeg[item];
+        const int row = rows.row[item];
+        const double place = rows.place[item];
         const std::string degreeMinute = DegreeMinuteText(lon);
-        WheelBodyPlace& out = layout.bodies[body];
-        out.longitudeDeg = input.longitudesDeg[body];
+        const bool isBody = item < kBodyCount;
+        const Body body = isBody ? kBodies[item] : Body::Sun;
+        const WheelMark mark = isBody ? WheelMark::NorthNode : marks[item - kBodyCount];
+        const bool retrograde = isBody && chart.retrograde[body];
+        WheelBodyPlace out;
+        out.longitudeDeg = isBody ? input.longitudesDeg[body] : *input.marksDeg[mark];
         out.spreadLongitudeDeg = place;
         out.row = row;
         out.symbolCentre = paint.At(place, RowGlyphRadius(band, row));
-        const int house = chart.houses[body];
-        out.title = fmt::format("{} {} {}", BodyName(body), degreeMinute, SignFullName(SignOf(lon)));
+        const int house = isBody ? chart.houses[body] : chart.markHouses[mark];
+        out.title = fmt::format("{} {} {}{}", isBody ? BodyName(body) : kMarkLooks[mark].name, degreeMinute,
+                                SignFullName(SignOf(lon)), retrograde ? fmt::format(" {}", kRetrograde) : "");
         if (house >= 1 && house <= 12) out.title += fmt::format(", house {}", house);
 
-        paint.Text(out.symbolCentre, std::string(kBodyGlyphs[body]), FontRole::BodyGlyph,
-                   glyphFont, ColourRole::Body, out.title, kTextHalo).body = body;
-        if (!band.degrees) continue;
-        const std::size_t split = degreeMinute.find("°") + std::string_view("°").size();
-        paint.Text(paint.At(place, RowDegreeRadius(band, row)), degreeMinute.substr(0, split), FontRole::Degree,
-                   degreeFont, ColourRole::Ink, "", kTextHalo).body = body;
-        paint.Text(paint.At(place, RowMinuteRadius(band, row)), degreeMinute.substr(split), FontRole::Degree,
-                   degreeFont, ColourRole::Ink, "", kTextHalo).body = body;
+        tag(paint.Text(out.symbolCentre, std::string(isBody ? kBodyGlyphs[body] : kMarkLooks[mark].glyph),
+                       FontRole::BodyGlyph, glyphFont, ColourRole::Body, out.title, kTextHalo),
+            item);
+        if (band.degrees) {
+            const std::size_t split = degreeMinute.find("°") + std::string_view("°").size();
+            tag(paint.Text(paint.At(place, RowDegreeRadius(band, row)), degreeMinute.substr(0, split),
+                           FontRole::Degree, degreeFont, ColourRole::Ink, "", kTextHalo),
+                item);
+            tag(paint.Text(paint.At(place, RowMinuteRadius(band, row)), degreeMinute.substr(split), FontRole::Degree,
+                           degreeFont, ColourRole::Ink, "", kTextHalo),
+                item);
+        }
+        if (retrograde) {
+            tag(paint.Text(paint.At(place, RowRetrogradeRadius(band, row)), std::string(kRetrograde),
+                           FontRole::Degree, degreeFont, ColourRole::Ink, "", kTextHalo),
+                item);
+        }
+        if (isBody) {
+            layout.bodies[body] = std::move(out);
+        } else {
+            layout.marks[mark] = std::move(out);
+        }
     }
     return layout;
 }

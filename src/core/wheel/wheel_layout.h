@@ -5,7 +5,9 @@
 // Orientation: the Ascendant at the left (9 o'clock), longitudes increasing counter-clockwise.
 // From the outside in: the angle labels (ASC, MC, DSC, IC) and the other cusps' degrees just
 // outside the wheel, the ring of the twelve signs with its 1° and 5° ticks, the bodies (symbol,
-// then degree, then minute, stacked towards the centre; where they crowd, in a second and third
+// then degree, then minute, then ℞ for a retrograde body, stacked towards the centre; the
+// lunar nodes and the Lot of Fortune, where given, as marks placed among them by the same
+// rules; where they crowd, in a second and third
 // row further in, and only then spread apart along the row, each kept within its sign and
 // house while there is room), the ring of house numbers and the aspect lines across the centre.
 // On a small wheel the bodies' texts shrink, and the degrees are left out, rather than the
@@ -80,11 +82,25 @@ struct WheelText {
     double haloWidth = 0;
 };
 
+// The points drawn as marks among the bodies, each with its symbol: ☊ ☋ ⊗.
+enum class WheelMark : int { NorthNode, SouthNode, Fortune };
+inline constexpr std::size_t kWheelMarkCount = 3;
+inline constexpr std::array<WheelMark, kWheelMarkCount> kWheelMarks = {WheelMark::NorthNode, WheelMark::SouthNode,
+                                                                       WheelMark::Fortune};
+constexpr std::size_t Index(WheelMark mark) { return static_cast<std::size_t>(mark); }
+// "North Node", "South Node", "Lot of Fortune".
+std::string_view WheelMarkName(WheelMark mark);
+
+// A value per mark.
+template <typename T>
+using PerMark = PerKey<WheelMark, T, kWheelMarkCount>;
+
 struct WheelPrimitive {
     std::variant<WheelCircle, WheelLine, WheelText> shape;
     std::string description;    // accessible description; empty for decoration (ticks)
     std::optional<Body> body;   // the body whose symbol, degree, mark or pointer this is
     int house = 0;              // 1..12 on a house cusp line, else 0
+    std::optional<WheelMark> mark;  // the mark (node, Lot) whose symbol, degree or pointer this is
 };
 
 // An axis-aligned rectangle in pixels.
@@ -104,6 +120,10 @@ struct WheelChart {
     double midheavenDeg = 0;
     std::array<double, 12> cuspsDeg{};  // cusps of houses 1..12
     std::vector<Aspect> aspects;
+    PerBody<bool> retrograde{};  // ℞ in the body's label stack and title
+    // The marks to draw, each at its longitude and in its house (0: not known); none by default.
+    PerMark<std::optional<double>> marksDeg{};
+    PerMark<int> markHouses{};
 };
 
 struct WheelBodyPlace {
@@ -111,7 +131,7 @@ struct WheelBodyPlace {
     double spreadLongitudeDeg = 0;  // where its symbol stands, within spreadLimitDeg of the true place
     int row = 0;                    // the row of symbols it stands in, 0 outermost
     WheelPoint symbolCentre;
-    std::string title;  // "Sun 23°33′ Cancer, house 10"
+    std::string title;  // "Sun 23°33′ Cancer, house 10", "Mars 12°03′ Libra ℞, house 2"
 };
 
 struct WheelLayout {
@@ -123,6 +143,7 @@ struct WheelLayout {
     int bodyRows = 1;           // rows of symbols: a second and third stacked inwards in a crowd
     std::vector<WheelPrimitive> primitives;  // in painting order
     PerBody<WheelBodyPlace> bodies;
+    PerMark<std::optional<WheelBodyPlace>> marks;  // the marks drawn, placed as the bodies are
 };
 
 // The wheel of `chart` in a square of `sizePx` pixels (> 0). Angles may be given in any turn;

@@ -121,7 +121,24 @@ std::string WheelSvg(const WheelLayout& layout, WheelBackground background) {
                          w.Colour(ColourRole::Paper));
 
     PerBody<bool> written{};
+    PerMark<bool> markWritten{};
     for (const WheelPrimitive& p : layout.primitives) {
+        if (p.mark && layout.marks[*p.mark]) {
+            // A mark's texts and pointer in a group of their own, as a body's.
+            const WheelMark mark = *p.mark;
+            if (markWritten[mark]) continue;
+            markWritten[mark] = true;
+            const WheelBodyPlace& place = *layout.marks[mark];
+            w.out += fmt::format(R"x(<g data-point="{}" data-longitude="{}" transform="translate({} {})">)x"
+                                 "<title>{}</title>\n",
+                                 WheelMarkName(mark), nlohmann::json(place.longitudeDeg).dump(),
+                                 Number(place.symbolCentre.x), Number(place.symbolCentre.y), Escaped(place.title));
+            for (const WheelPrimitive& q : layout.primitives) {
+                if (q.mark == mark) w.Primitive(q, place.symbolCentre, false);
+            }
+            w.out += "</g>\n";
+            continue;
+        }
         if (!p.body) {
             w.Primitive(p, {0, 0}, true);
             continue;
