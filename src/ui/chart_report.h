@@ -28,7 +28,7 @@ struct ChartReportContent {
     int zoneIndex = -1;  // the zone list entry the birth's zone came from; -1: none (an offset)
     ChartDetails details;
     const QTextDocument* reading = nullptr;  // the reading view's document; none: no reading section
-    std::optional<Judgement> judgement;  // none: the report as without it
+    std::optional<Judgement> judgement{};  // none: the report as without it
     Engine engine = Engine::Defined;      // the engine that placed the bodies
 };
 

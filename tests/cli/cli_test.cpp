@@ -1241,7 +1241,9 @@ TEST_F(CliTest, AtThePoleEverythingButTheHouses) {
     EXPECT_EQ(json["receptions"].size(), 2u);
     for (const auto& body : json["bodies"]) {
         EXPECT_TRUE(body["house"].is_null()) << body["name"];
-        if (body["name"] == "Mercury") EXPECT_EQ(body["essential"]["score"], 3);
+        if (body["name"] == "Mercury") {
+            EXPECT_EQ(body["essential"]["score"], 3);
+        }
     }
 
     r = Run(With(pole, "--format", "text"));

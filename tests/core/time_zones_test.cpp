@@ -225,7 +225,9 @@ TEST(SystemZoneName, TakesTzFirst) {
     // Without TZ the system's own setting answers with some zone of the database.
     ::unsetenv("TZ");
     const Result<std::string> system = SystemZoneName();
-    if (system) EXPECT_TRUE(OffsetInZone(*system, {2000, 1, 1, 12, 0}));
+    if (system) {
+        EXPECT_TRUE(OffsetInZone(*system, {2000, 1, 1, 12, 0}));
+    }
     if (saved) ::setenv("TZ", before.c_str(), 1);
 }
 

@@ -20,13 +20,13 @@ namespace zodiara {
 
 // The clock a birth's local time was read on.
 struct BirthClock {
-    std::optional<int> zoneIndex;  // an entry of the list 0..70; the record's daylight-saving flag adds an hour
-    int offsetSeconds = 0;         // otherwise: seconds east of Universal Time, daylight saving included
-    std::string zone;              // otherwise: the IANA zone ("America/New_York") or the offset ("UTC+5:45")
-    std::string note;              // a sentence for the user (an ambiguous local time), or empty
+    std::optional<int> zoneIndex{};  // an entry of the list 0..70; the record's daylight-saving flag adds an hour
+    int offsetSeconds = 0;           // otherwise: seconds east of Universal Time, daylight saving included
+    std::string zone{};              // otherwise: the IANA zone ("America/New_York") or the offset ("UTC+5:45")
+    std::string note{};              // a sentence for the user (an ambiguous local time), or empty
     // Otherwise, for an IANA zone: the list entry whose offset was in force (as the atlas
     // matches it), the zone a reading file, which holds list entries only, can keep.
-    std::optional<int> listEntry;
+    std::optional<int> listEntry{};
 
     // The offset in whole minutes, rounded down (UTC-0:25:21 is -26): the zone fields of a
     // record hold no seconds.

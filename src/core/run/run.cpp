@@ -18,7 +18,9 @@ void ComputeAndRead(ChartState& state, ReadingSink& sink, Engine engine) {
 }  // namespace
 
 void RunChartSteps(const FormValues& form, ChartState& state, ReadingSink& sink, Engine engine) {
-    RunChartSteps(form, BirthClock{.zoneIndex = form.zoneIndex}, state, sink, engine);
+    BirthClock clock;
+    clock.zoneIndex = form.zoneIndex;
+    RunChartSteps(form, clock, state, sink, engine);
 }
 
 void RunChartSteps(const FormValues& form, const BirthClock& clock, ChartState& state, ReadingSink& sink,
