@@ -9,7 +9,12 @@
 
 namespace zodiara::cli {
 
-std::string WheelSvgOf(const ChartDetails& details) { return WheelSvg(LayOutWheel(WheelChartOf(details), kWheelSizePx)); }
+// With the traditional judgement, the nodes, the Lot of Fortune and the retrograde marks too.
+std::string WheelSvgOf(const ChartDetails& details) {
+    const bool judged = details.judgement && *details.judgement;
+    const WheelChart chart = judged ? WheelChartOf(details, **details.judgement) : WheelChartOf(details);
+    return WheelSvg(LayOutWheel(chart, kWheelSizePx));
+}
 
 Status WriteWheel(const std::string& path, const ChartDetails& details) {
     const std::string svg = WheelSvgOf(details);
