@@ -92,11 +92,9 @@ private:
     std::size_t pendingAt_ = 0;    // of the next byte to cut
     std::string replay_;           // lines to read again before the input, after a refusal
     std::size_t replayAt_ = 0;
-    std::size_t replayLine_ = 0;   // the line number of the first line of replay_
     std::string line_;             // the line being parsed
     std::string spanned_;          // lines after the first of the record being read
     std::size_t nextLine_ = 1;     // the number of the next line to be read
-    bool lastEndedWithCr_ = false; // so that CR LF counts as one line end
     std::size_t row_ = 0;
     std::size_t recordLine_ = 0;
     std::string refusal_;
